@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/state.h"
+
+#include <optional>
+
+// The hotspot places of one scene, in twips inside `picm`. A missing place
+// leaves that hotspot where it was.
+struct Placement
+{
+    qint16 scene;
+    std::array<std::optional<QRect>, hotspotCount> spots;
+};
+
+// The row of a scene, or nothing when the table has none for it.
+const Placement *viewPlacement(int scene);    // scenes 1 to 3
+const Placement *scenePlacement(int scene);   // scenes 4 to 12
+
+// Where the hotspots stand before the first Look around.
+std::array<QRect, hotspotCount> startPlaces();
+
+void apply(const Placement &placement, Controls &controls);

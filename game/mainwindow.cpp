@@ -1,0 +1,265 @@
+#include "game/mainwindow.h"
+
+#include "game/frame.h"
+#include "game/picturearea.h"
+#include "game/twips.h"
+#include "inventory/doguu.h"
+#include "memo/memocyo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QString appTitle = QStringLiteral("kolvane");
+
+void endProcess(int status)
+{
+    // Nothing is saved and no window gets a say: the game ends where it stands.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+QPushButton *commandButton(QWidget *parent, const char *name, const QString &text, int top)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    placeAt(button, 5520, top, 1455, 375);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Exit exit, QWidget *parent)
+    : QWidget(parent)
+    , m_exit(exit ? std::move(exit) : Exit(endProcess))
+    , m_game(*this)
+    , m_background(QStringLiteral(":/background.bmp"))
+{
+    setObjectName(QStringLiteral("sform"));
+    makeGameWindow(this, QStringLiteral("コルバネ"), 1620, 1590, 7455, 5970);
+
+    // Created bottom first, so the stacking comes out as laid down.
+    m_labmes = new QLabel(QStringLiteral("「見回す」を押して初めて下さい。"), this);
+    m_labmes->setObjectName(QStringLiteral("labmes"));
+    placeAt(m_labmes, 240, 4080, 6975, 1695);
+    m_labmes->setFont(gothic(15.75));
+    m_labmes->setWordWrap(true);
+    m_labmes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labmes->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+
+    m_picm = new PictureArea(this);
+    placeAt(m_picm, 240, 120, 4815, 3615);
+
+    m_seeing = commandButton(this, "seeing", QStringLiteral("見回す"), 360);
+    m_motimono = commandButton(this, "motimono", QStringLiteral("持ち物"), 960);
+    m_memoButton = commandButton(this, "memo", QStringLiteral("メモ帳"), 1560);
+    m_memoButton->setEnabled(false);
+    m_owari = commandButton(this, "owari", QStringLiteral("終了"), 2280);
+
+    m_inputed = new QLineEdit(QStringLiteral("Text1"), this);
+    m_inputed->setObjectName(QStringLiteral("inputed"));
+    placeAt(m_inputed, 2280, 5160, 1455, 540);
+    m_inputed->setFont(gothic(20.25, true));
+    m_inputed->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192); color: black;"));
+    m_inputed->hide();
+
+    m_kimeru = new QPushButton(QStringLiteral("Ｏ．Ｋ．"), this);
+    m_kimeru->setObjectName(QStringLiteral("kimeru"));
+    m_kimeru->setAutoDefault(false);
+    placeAt(m_kimeru, 3840, 5280, 1095, 375);
+    m_kimeru->hide();
+
+    setTabOrder(m_picm, m_seeing);
+    setTabOrder(m_seeing, m_motimono);
+    setTabOrder(m_motimono, m_memoButton);
+    setTabOrder(m_memoButton, m_owari);
+    setTabOrder(m_owari, m_inputed);
+    setTabOrder(m_inputed, m_kimeru);
+
+    connect(m_seeing, &QPushButton::clicked, this, &MainWindow::lookAround);
+    connect(m_motimono, &QPushButton::clicked, this, &MainWindow::belongings);
+    connect(m_memoButton, &QPushButton::clicked, this, &MainWindow::openMemo);
+    connect(m_owari, &QPushButton::clicked, this, &MainWindow::quit);
+    connect(m_kimeru, &QPushButton::clicked, this, &MainWindow::ok);
+    connect(m_picm, &PictureArea::clicked, this, &MainWindow::clickPicture);
+    connect(m_picm, &PictureArea::doubleClicked, this, &MainWindow::doubleClickPicture);
+
+    m_picm->setFocus();
+    sync();
+}
+
+MainWindow::~MainWindow() = default;
+
+ItemsWindow *MainWindow::itemsWindow()
+{
+    if (!m_items) {
+        m_items = new ItemsWindow(m_game, this);
+        connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::end);
+        connect(m_items, &ItemsWindow::commandDone, this, &MainWindow::sync);
+    }
+    return m_items;
+}
+
+MemoWindow *MainWindow::memoWindow()
+{
+    if (!m_memoWindow) {
+        m_memo.create();
+        m_memoWindow = new MemoWindow(m_memo, this);
+        connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::end);
+    }
+    return m_memoWindow;
+}
+
+void MainWindow::sync()
+{
+    const Controls &c = m_game.controls();
+    m_memoButton->setEnabled(c.memoFound);
+    m_seeing->setEnabled(c.seeingEnabled);
+    m_picm->setVisible(c.picmShown);
+    m_picm->setScreenShown(c.cpsShown);
+    m_inputed->setVisible(c.promptShown);
+    m_kimeru->setVisible(c.promptShown);
+}
+
+void MainWindow::say(const QString &text)
+{
+    m_labmes->setText(text);
+}
+
+void MainWindow::box(const QString &text)
+{
+    sync();
+    QMessageBox box(QMessageBox::NoIcon, appTitle, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool MainWindow::confirmQuit()
+{
+    QMessageBox box(QMessageBox::Warning, appTitle, QStringLiteral("本当に終了しますか？"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MainWindow::beep()
+{
+    QApplication::beep();
+}
+
+void MainWindow::end()
+{
+    m_exit(0);
+}
+
+QPixmap MainWindow::loadOrDie(const QString &file)
+{
+    QImageReader reader(file, "BMP");
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        QMessageBox box(QMessageBox::Critical, appTitle,
+                        QStringLiteral("画像ファイル「%1」を読み込めませんでした。\n%2")
+                            .arg(file, reader.errorString()),
+                        QMessageBox::Ok, this);
+        box.exec();
+        m_exit(EXIT_FAILURE);
+        return {};
+    }
+    return QPixmap::fromImage(image);
+}
+
+void MainWindow::showPicture(const QString &file)
+{
+    m_picm->setPicture(loadOrDie(file));
+}
+
+QSize MainWindow::loadScreen(const QString &file)
+{
+    const QPixmap screen = loadOrDie(file);
+    m_picm->setScreen(screen, twips::toPixels(cpsPlace));
+    return screen.size();
+}
+
+void MainWindow::play(const QString &file)
+{
+    m_sound.play(file);
+}
+
+void MainWindow::memoAdd(const QString &paragraph)
+{
+    memoWindow();
+    m_memo.add(paragraph);
+}
+
+void MainWindow::setEntryText(const QString &text)
+{
+    m_inputed->setText(text);
+}
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_background);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    end();
+}
+
+void MainWindow::lookAround()
+{
+    m_game.lookAround();
+    sync();
+}
+
+void MainWindow::belongings()
+{
+    itemsWindow()->showModal();
+}
+
+void MainWindow::openMemo()
+{
+    memoWindow()->showModal();
+}
+
+void MainWindow::quit()
+{
+    m_game.quit();
+}
+
+void MainWindow::ok()
+{
+    m_game.enterOk(m_inputed->text());
+    sync();
+}
+
+void MainWindow::clickPicture(QPoint pixel)
+{
+    const Hit hit = m_game.hitAt(pixel);
+    if (hit.kind == Hit::Spot)
+        m_game.clickHotspot(hit.spot);
+    else if (hit.kind == Hit::Picture)
+        m_game.clickPicture();
+    sync();
+}
+
+void MainWindow::doubleClickPicture(QPoint pixel)
+{
+    const Hit hit = m_game.hitAt(pixel);
+    if (hit.kind == Hit::Spot)
+        m_game.doubleClickHotspot(hit.spot);
+    else if (hit.kind == Hit::Picture)
+        m_game.doubleClickPicture();
+    sync();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/game.h"
+#include "game/stage.h"
+#include "memo/memopad.h"
+#include "sound/player.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class PictureArea;
+class ItemsWindow;
+class MemoWindow;
+
+// `sform`: the stage of the whole game. It forwards the player's clicks to
+// the rules and shows what they changed; it decides nothing itself.
+class MainWindow : public QWidget, public Stage
+{
+    Q_OBJECT
+
+public:
+    // How the program ends; tests pass their own to stay alive.
+    using Exit = std::function<void(int status)>;
+
+    explicit MainWindow(Exit exit = {}, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Game &game() { return m_game; }
+    MemoPad &memoPad() { return m_memo; }
+    ItemsWindow *itemsWindow();
+    MemoWindow *memoWindow();
+
+    // Shows what the rules changed.
+    void sync();
+
+    void say(const QString &text) override;
+    void box(const QString &text) override;
+    bool confirmQuit() override;
+    void beep() override;
+    void end() override;
+    void showPicture(const QString &file) override;
+    QSize loadScreen(const QString &file) override;
+    void play(const QString &file) override;
+    void memoAdd(const QString &paragraph) override;
+    void setEntryText(const QString &text) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void lookAround();
+    void belongings();
+    void openMemo();
+    void quit();
+    void ok();
+    void clickPicture(QPoint pixel);
+    void doubleClickPicture(QPoint pixel);
+    QPixmap loadOrDie(const QString &file);
+
+    Exit m_exit;
+    Game m_game;
+    MemoPad m_memo;
+    SoundPlayer m_sound;
+    QPixmap m_background;
+
+    QLabel *m_labmes = nullptr;
+    PictureArea *m_picm = nullptr;
+    QPushButton *m_seeing = nullptr;
+    QPushButton *m_motimono = nullptr;
+    QPushButton *m_memoButton = nullptr;
+    QPushButton *m_owari = nullptr;
+    QLineEdit *m_inputed = nullptr;
+    QPushButton *m_kimeru = nullptr;
+    ItemsWindow *m_items = nullptr;
+    MemoWindow *m_memoWindow = nullptr;
+};

@@ -1,0 +1,71 @@
+#include "game/picturearea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureArea::PictureArea(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picm"));
+    setCursor(Qt::UpArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureArea::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureArea::setScreen(const QPixmap &screen, QPoint at)
+{
+    m_screen = screen;
+    m_screenAt = at;
+    update();
+}
+
+void PictureArea::setScreenShown(bool shown)
+{
+    if (shown != m_screenShown) {
+        m_screenShown = shown;
+        update();
+    }
+}
+
+void PictureArea::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.drawPixmap(0, 0, m_picture);
+    if (m_screenShown)
+        p.drawPixmap(m_screenAt, m_screen);
+}
+
+void PictureArea::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+}
+
+// A click counts when the button comes up over the picture area, as on the
+// desktop the game was made for.
+void PictureArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at))
+        emit clicked(at);
+}
+
+// The second press of a double click is not a click of its own; its release
+// is swallowed too.
+void PictureArea::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = false;
+    emit doubleClicked(event->position().toPoint());
+}

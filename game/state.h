@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+// The game's own record. Fields are 16-bit like the dials they store, so a
+// value typed into the safe wraps exactly as the game has always wrapped it.
+struct GameState
+{
+    qint16 seecount = 0;
+    qint16 scene = 0;
+    qint16 inmode = 0;
+    qint16 fdin = 0;
+    qint16 rubbed = 0;
+    qint16 drawerkey = 0;
+    qint16 tapepos = 0;
+    qint16 heated = 0;
+    qint16 dialleft = 0;
+    qint16 dialright = 0;
+    qint16 holekey = 0;
+};
+
+enum class Hotspot : quint8 { Cp1 = 1, Cp2, Cp3, Cp4, Cp5 };
+
+inline constexpr int hotspotCount = 5;
+
+// What the player sees of the main window besides the record: which buttons
+// and spots respond, what is shown. The rules change these; the main window
+// only displays them.
+struct Controls
+{
+    bool memoFound = false;     // the Memo button is enabled
+    bool picmShown = true;      // false while looking behind
+    bool promptShown = false;   // `inputed` and `kimeru`
+    bool cpsShown = false;      // the word processor's screen
+    QSize cpsSize;              // in pixels, the size of its picture
+    bool seeingEnabled = true;
+    std::array<bool, hotspotCount> hotspotEnabled{true, true, true, true, true};
+    std::array<QRect, hotspotCount> hotspots{}; // twips, inside `picm`
+    QString picture;            // empty: the black picture area
+
+    bool &enabled(Hotspot h) { return hotspotEnabled[int(h) - 1]; }
+    QRect &place(Hotspot h) { return hotspots[int(h) - 1]; }
+};

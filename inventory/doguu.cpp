@@ -1,0 +1,143 @@
+#include "inventory/doguu.h"
+
+#include "game/frame.h"
+#include "game/game.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+QPixmap itemPicture(int slot)
+{
+    return QPixmap(QStringLiteral(":/item%1.bmp").arg(slot));
+}
+
+} // namespace
+
+ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
+    : QWidget(parent)
+    , m_game(game)
+{
+    setObjectName(QStringLiteral("doguu"));
+    makeGameWindow(this, QStringLiteral("持ち物"), 1365, 1725, 5640, 4665);
+    setWindowModality(Qt::ApplicationModal);
+
+    // Created bottom first, so the stacking comes out as laid down.
+    m_labmono = new QLabel(this);
+    m_labmono->setObjectName(QStringLiteral("labmono"));
+    placeAt(m_labmono, 120, 3120, 5415, 1455);
+    m_labmono->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_labmono->setFont(gothic(12));
+    m_labmono->setWordWrap(true);
+    m_labmono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    for (int slot = 1; slot <= 9; ++slot) {
+        auto *image = new QLabel(this);
+        image->setObjectName(QStringLiteral("Image%1").arg(slot));
+        const int column = (slot - 1) / 3;
+        const int row = (slot - 1) % 3;
+        placeAt(image, 120 + column * 1200, 120 + row * 960, 810, 810);
+        image->setFrameStyle(QFrame::Box | QFrame::Plain);
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setPixmap(itemPicture(slot));
+        image->hide();
+        image->installEventFilter(this);
+        m_slots[slot - 1] = image;
+    }
+
+    auto *caption = new QLabel(QStringLiteral("上の物を"), this);
+    caption->setObjectName(QStringLiteral("Label1"));
+    placeAt(caption, 4200, 1080, 1095, 255);
+    caption->setFont(gothic(12));
+
+    auto *command1 = new QPushButton(QStringLiteral("調べる"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    placeAt(command1, 3960, 1440, 1455, 375);
+    auto *command2 = new QPushButton(QStringLiteral("使う"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    placeAt(command2, 3960, 1920, 1455, 375);
+    auto *command3 = new QPushButton(QStringLiteral("戻る"), this);
+    command3->setObjectName(QStringLiteral("Command3"));
+    placeAt(command3, 3960, 2520, 1455, 375);
+
+    m_picmono = new QLabel(this);
+    m_picmono->setObjectName(QStringLiteral("picmono"));
+    placeAt(m_picmono, 4200, 120, 975, 855);
+    m_picmono->setAutoFillBackground(true);
+    QPalette navy = m_picmono->palette();
+    navy.setColor(QPalette::Window, QColor(0, 0, 128));
+    m_picmono->setPalette(navy);
+    m_picmono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picmono->setFocusPolicy(Qt::TabFocus);
+
+    for (QPushButton *b : {command1, command2, command3})
+        b->setAutoDefault(false);
+    setTabOrder(command1, command2);
+    setTabOrder(command2, command3);
+    setTabOrder(command3, m_picmono);
+
+    connect(command1, &QPushButton::clicked, this, &ItemsWindow::examine);
+    connect(command2, &QPushButton::clicked, this, &ItemsWindow::use);
+    connect(command3, &QPushButton::clicked, this, &ItemsWindow::back);
+}
+
+void ItemsWindow::showModal()
+{
+    refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void ItemsWindow::refresh()
+{
+    const Inventory &inventory = m_game.inventory();
+    for (int slot = 1; slot <= 9; ++slot)
+        m_slots[slot - 1]->setVisible(inventory.owns(slot));
+    m_picmono->setPixmap(inventory.pictureSlot() ? itemPicture(inventory.pictureSlot()) : QPixmap());
+    m_labmono->setText(inventory.label());
+}
+
+bool ItemsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto at = std::find(m_slots.begin(), m_slots.end(), watched);
+        if (at != m_slots.end() && mouse->button() == Qt::LeftButton
+            && (*at)->rect().contains(mouse->position().toPoint())) {
+            m_game.selectItem(int(at - m_slots.begin()) + 1);
+            refresh();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ItemsWindow::examine()
+{
+    m_game.examineItem();
+    refresh();
+}
+
+void ItemsWindow::use()
+{
+    hide();
+    m_game.useItem();
+    emit commandDone();
+}
+
+void ItemsWindow::back()
+{
+    hide();
+    m_game.backFromItems();
+    emit commandDone();
+}
+
+void ItemsWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    emit frameClosed();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class Game;
+class QLabel;
+class QPushButton;
+
+// `doguu`: shows the belongings and passes the player's choices to the rules.
+class ItemsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ItemsWindow(Game &game, QWidget *parent = nullptr);
+
+    void showModal();
+    void refresh();
+
+signals:
+    void frameClosed();
+    void commandDone();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void examine();
+    void use();
+    void back();
+
+    Game &m_game;
+    std::array<QLabel *, 9> m_slots{};
+    QLabel *m_picmono = nullptr;
+    QLabel *m_labmono = nullptr;
+};

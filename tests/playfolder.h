@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A fresh working folder holding the game's pictures and sounds, made the
+// current directory for as long as it lives.
+class PlayFolder
+{
+public:
+    PlayFolder()
+        : m_previous(QDir::currentPath())
+    {
+        QVERIFY(m_dir.isValid());
+        const QDir data(QStringLiteral(KOLVANE_DATA_DIR));
+        for (const QString &name : data.entryList(QDir::Files))
+            QFile::copy(data.filePath(name), m_dir.filePath(name));
+        QDir::setCurrent(m_dir.path());
+    }
+    ~PlayFolder() { QDir::setCurrent(m_previous); }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,181 @@
+#include "game/mainwindow.h"
+#include "game/twips.h"
+#include "boxes.h"
+#include "playfolder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The real main window, offscreen, clicked where a player would click.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsAsLaidOut();
+    void lookAroundShowsTheViewsInTurn();
+    void aClickOnASpotInsideAnotherReachesTheUpperOne();
+    void theLeftOverSpotOfScene11OnlyFinishes();
+    void onlyTheFirstAndFourthSpotsTakeADoubleClick();
+    void quitAsksAndNoChangesNothing();
+    void closingTheWindowEndsTheGame();
+    void aPictureThatWillNotLoadEndsTheGameWithAFailure();
+
+private:
+    void click(QPoint twipsInPicm);
+    void doubleClick(QPoint twipsInPicm);
+    QString message() const { return m_window->findChild<QLabel *>(QStringLiteral("labmes"))->text(); }
+    QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(QLatin1String(name)); }
+
+    PlayFolder *m_folder = nullptr;
+    MainWindow *m_window = nullptr;
+    QList<int> m_exits;
+};
+
+void MainWindowTest::init()
+{
+    m_folder = new PlayFolder;
+    m_exits.clear();
+    m_window = new MainWindow([this](int status) { m_exits << status; });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void MainWindowTest::cleanup()
+{
+    delete m_window;
+    delete m_folder;
+}
+
+void MainWindowTest::click(QPoint at)
+{
+    QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("picm")), Qt::LeftButton, {},
+                      twips::toPixels(at));
+}
+
+void MainWindowTest::doubleClick(QPoint at)
+{
+    // What a real double click delivers: press, release, double click, release.
+    QWidget *picm = m_window->findChild<QWidget *>(QStringLiteral("picm"));
+    const QPoint pixel = twips::toPixels(at);
+    QTest::mouseClick(picm, Qt::LeftButton, {}, pixel);
+    QTest::mouseDClick(picm, Qt::LeftButton, {}, pixel);
+    QTest::mouseRelease(picm, Qt::LeftButton, {}, pixel);
+}
+
+void MainWindowTest::startsAsLaidOut()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("コルバネ"));
+    QCOMPARE(m_window->size(), QSize(497, 398));
+    QVERIFY(!(m_window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(message(), QStringLiteral("「見回す」を押して初めて下さい。"));
+    QCOMPARE(button("seeing")->geometry(), QRect(368, 24, 97, 25));
+    QCOMPARE(button("owari")->geometry(), QRect(368, 152, 97, 25));
+    QVERIFY(!button("memo")->isEnabled());
+    QVERIFY(button("kimeru")->isHidden());
+    QVERIFY(m_window->findChild<QLineEdit *>(QStringLiteral("inputed"))->isHidden());
+    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("picm"))->geometry(), QRect(16, 8, 321, 241));
+    // Stacking: the entry prompt stands above the picture area, the message line below all.
+    const QObjectList children = m_window->children();
+    QVERIFY(children.indexOf(m_window->findChild<QLabel *>(QStringLiteral("labmes")))
+            < children.indexOf(m_window->findChild<QWidget *>(QStringLiteral("picm"))));
+    QVERIFY(children.indexOf(m_window->findChild<QWidget *>(QStringLiteral("picm")))
+            < children.indexOf(button("kimeru")));
+}
+
+void MainWindowTest::lookAroundShowsTheViewsInTurn()
+{
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(button("seeing"), Qt::LeftButton);
+        seen << m_window->game().controls().picture;
+    }
+    QCOMPARE(seen, QStringList({"pic1.rle", "pic2.rle", "pic3.rle", "pic1.rle"}));
+    QCOMPARE(message(), QString());
+}
+
+void MainWindowTest::aClickOnASpotInsideAnotherReachesTheUpperOne()
+{
+    Game &game = m_window->game();
+    game.state().scene = 9;
+    game.placescene();
+    click(QPoint(3200, 2300)); // the right dial, inside the safe
+    QCOMPARE(game.state().inmode, 3);
+    QVERIFY(button("kimeru")->isVisible());
+}
+
+void MainWindowTest::theLeftOverSpotOfScene11OnlyFinishes()
+{
+    Game &game = m_window->game();
+    game.state().scene = 5;
+    game.placescene();
+    game.enterScene(11, "pic6.rle");
+    game.placescene();
+    game.state().tapepos = 2;
+    game.setSelitem(1);
+    m_window->say(QStringLiteral("unchanged"));
+    click(QPoint(2000, 800));
+    QCOMPARE(game.state().tapepos, 2);
+    QCOMPARE(game.selitem(), 0);
+    QCOMPARE(message(), QStringLiteral("unchanged"));
+}
+
+void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()
+{
+    Game &game = m_window->game();
+    // Spot 1 in view 3: the click does nothing, the double click opens the safe.
+    game.state().seecount = 2;
+    QTest::mouseClick(button("seeing"), Qt::LeftButton);
+    doubleClick(QPoint(3900, 2200));
+    QCOMPARE(game.state().scene, 9);
+
+    // Spot 2 on the tape deck: a double click winds once, not twice.
+    game.enterScene(11, "pic6.rle");
+    game.placescene();
+    game.state().tapepos = 1;
+    doubleClick(QPoint(1700, 1500));
+    QCOMPARE(game.state().tapepos, 2);
+}
+
+void MainWindowTest::quitAsksAndNoChangesNothing()
+{
+    QTest::mouseClick(button("seeing"), Qt::LeftButton);
+    BoxAnswerer boxes(QMessageBox::No);
+    QTest::mouseClick(button("owari"), Qt::LeftButton);
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("本当に終了しますか？")});
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("kolvane")});
+    QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+    QVERIFY(m_exits.isEmpty());
+    QCOMPARE(m_window->game().state().scene, 1);
+
+    boxes.setAnswer(QMessageBox::Yes);
+    QTest::mouseClick(button("owari"), Qt::LeftButton);
+    QCOMPARE(m_exits, QList<int>{0});
+}
+
+void MainWindowTest::closingTheWindowEndsTheGame()
+{
+    m_window->close();
+    QCOMPARE(m_exits, QList<int>{0});
+}
+
+void MainWindowTest::aPictureThatWillNotLoadEndsTheGameWithAFailure()
+{
+    QVERIFY(QFile::remove(m_folder->path(QStringLiteral("pic2.rle"))));
+    BoxAnswerer boxes;
+    QTest::mouseClick(button("seeing"), Qt::LeftButton);
+    QVERIFY(m_exits.isEmpty());
+    QTest::mouseClick(button("seeing"), Qt::LeftButton);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts[0].contains(QStringLiteral("pic2.rle")));
+    QCOMPARE(m_exits.size(), 1);
+    QVERIFY(m_exits[0] != 0);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
