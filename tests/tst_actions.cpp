@@ -1,0 +1,505 @@
+#include "game/game.h"
+#include "game/layouts.h"
+#include "game/scenes.h"
+#include "recorder.h"
+
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+// What the spots of the room do, through the rules with a recording stage.
+class ActionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyMoveShowsThePictureOfItsScene();
+    void eachItemIsFoundAtExactlyOnePlace();
+    void aSecondFindShowsNoBox();
+    void findingsAreNotedOnlyOnceThePadIsFound();
+    void thePadIsFoundOnce();
+    void lookingBehindHidesThePictureUntilLookAround();
+    void theSafeIsReachedByADoubleClickInView3();
+    void theDeskDoubleClickReplacesTheClickText();
+    void theSecretSpotRepeatsItsWholeActionEveryClick();
+    void theBookshelfLeadsToTheWordProcessorWithLoadOff();
+
+    void hintsEndWithTheLastThatApplies_data();
+    void hintsEndWithTheLastThatApplies();
+    void theTapeGoesInAndStaysInTheBag();
+    void theTapeDeckWindsBetweenOneAndFour_data();
+    void theTapeDeckWindsBetweenOneAndFour();
+    void theTapeDeckPlaysWhatIsAtItsPosition();
+    void theDeskKeyOpensTheDrawer();
+    void thePencilAndTheMatchesBringOutTheHiddenWriting();
+    void theWordProcessorLoadsFile222();
+    void dialsTakeWhatConvertsAndKeepTheirValueOtherwise();
+    void parseDialAcceptsOnly16BitWholeNumbers_data();
+    void parseDialAcceptsOnly16BitWholeNumbers();
+    void theSafeOpensWithBothDialsAndTheKey();
+    void theKeyStaysArmedAtTheKeyhole();
+    void theEndingIsWrittenIntoThePadOnEveryDoubleClick();
+    void matchesOnTheBarePictureStartTheFire();
+};
+
+namespace {
+
+QString t(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
+
+// A game standing in a scene with its spots placed, the pad found or not.
+struct Play
+{
+    Recorder stage;
+    Game game{stage};
+
+    explicit Play(int scene, bool padFound = true)
+    {
+        game.controls().memoFound = padFound;
+        moveTo(scene);
+    }
+
+    void moveTo(int scene)
+    {
+        game.state().scene = qint16(scene);
+        if (const Placement *row = scene <= 3 ? viewPlacement(scene) : scenePlacement(scene))
+            apply(*row, game.controls());
+        stage.take();
+    }
+
+    void arm(int slot)
+    {
+        game.inventory().reveal(slot);
+        game.setSelitem(qint16(slot));
+    }
+
+    QStringList click(Hotspot spot)
+    {
+        game.clickHotspot(spot);
+        return stage.take();
+    }
+
+    QString said() const { return stage.only(QStringLiteral("say")).value(stage.only(QStringLiteral("say")).size() - 1); }
+};
+
+} // namespace
+
+void ActionsTest::everyMoveShowsThePictureOfItsScene()
+{
+    for (const Action &action : actionTable()) {
+        for (const Step &step : action.stepList()) {
+            if (step.op == Op::Go)
+                QCOMPARE(QString::fromLatin1(step.picture), QString::fromLatin1(scenePicture(step.number)));
+        }
+    }
+    // The puzzles that change the scene by hand, too.
+    Play play(6);
+    play.click(Hotspot::Cp4);
+    QCOMPARE(play.game.controls().picture, QString::fromLatin1(scenePicture(play.game.state().scene)));
+    play.moveTo(7);
+    play.game.state().drawerkey = 1;
+    play.click(Hotspot::Cp2);
+    QCOMPARE(play.game.controls().picture, QString::fromLatin1(scenePicture(play.game.state().scene)));
+}
+
+void ActionsTest::eachItemIsFoundAtExactlyOnePlace()
+{
+    // Click every spot of every scene in a fresh game and see what turns up.
+    std::map<int, QStringList> foundAt;
+    for (int scene = 1; scene <= 12; ++scene) {
+        for (Hotspot spot : {Hotspot::Cp1, Hotspot::Cp2, Hotspot::Cp3, Hotspot::Cp4, Hotspot::Cp5}) {
+            Play play(scene);
+            play.click(spot);
+            for (int slot = 1; slot <= itemCount; ++slot) {
+                if (play.game.inventory().owns(slot))
+                    foundAt[slot] << QStringLiteral("%1/cp%2").arg(scene).arg(int(spot));
+            }
+        }
+    }
+    const std::map<int, QStringList> expected{
+        {1, {"4/cp3"}}, {2, {"12/cp2"}}, {3, {"6/cp5"}}, {4, {"8/cp5"}}, {5, {"8/cp1"}},
+        {6, {"8/cp2"}}, {7, {"7/cp5"}}, {8, {"3/cp5"}}, {9, {"4/cp5"}}};
+    QCOMPARE(foundAt, expected);
+}
+
+void ActionsTest::aSecondFindShowsNoBox()
+{
+    Play play(8);
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList{QStringLiteral("box ") + t(u"マッチを手に入れた")});
+    QVERIFY(play.game.inventory().owns(6));
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList());
+}
+
+void ActionsTest::findingsAreNotedOnlyOnceThePadIsFound()
+{
+    Play play(6, false);
+    QCOMPARE(play.click(Hotspot::Cp1), QStringList{QStringLiteral("say ") + t(u"本棚に数冊本が並べられている")});
+    play.game.controls().memoFound = true;
+    const QStringList noted{QStringLiteral("say ") + t(u"本棚に数冊本が並べられている"), QStringLiteral("box ") + t(u"本をメモ帳書き込みました"),
+                            QStringLiteral("memo ") + t(u"「０の殺人」「８の殺人」「メビウスの殺人」「探偵映画」「人形はコタツで推理する」「人形は遠足で推理する」「人形は眠らない」「殺戮にいたる病」「腐蝕の街」「死に神になった少年」＠以上　ヨルダサ　「ショートショートの広場１．２．３」")};
+    QCOMPARE(play.click(Hotspot::Cp1), noted);
+    QCOMPARE(play.click(Hotspot::Cp1), noted);
+}
+
+void ActionsTest::thePadIsFoundOnce()
+{
+    Play play(4, false);
+    QCOMPARE(play.click(Hotspot::Cp1),
+             QStringList({QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）")}));
+    QVERIFY(play.game.controls().memoFound);
+    QCOMPARE(play.click(Hotspot::Cp1), QStringList{QStringLiteral("say ") + t(u"メモ帳はもうないことにしといて下さい。")});
+}
+
+void ActionsTest::lookingBehindHidesThePictureUntilLookAround()
+{
+    Play play(2);
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList{QStringLiteral("say ") + t(u"うわ、何も見えなくなった。かわりに後ろが見えた。")});
+    QVERIFY(!play.game.controls().picmShown);
+    play.game.lookAround();
+    QVERIFY(play.game.controls().picmShown);
+}
+
+void ActionsTest::theSafeIsReachedByADoubleClickInView3()
+{
+    Play play(3);
+    play.game.setSelitem(2);
+    QCOMPARE(play.click(Hotspot::Cp1), QStringList());
+    QCOMPARE(play.game.selitem(), 0);
+    play.game.doubleClickHotspot(Hotspot::Cp1);
+    QCOMPARE(play.game.state().scene, 9);
+    QCOMPARE(play.stage.only(QStringLiteral("picture")), QStringList{QStringLiteral("pic14.rle")});
+    QCOMPARE(play.game.controls().hotspots[0], QRect(840, 360, 3250, 2530));
+}
+
+void ActionsTest::theDeskDoubleClickReplacesTheClickText()
+{
+    Play play(7);
+    play.click(Hotspot::Cp4);
+    play.game.setSelitem(5);
+    play.game.doubleClickHotspot(Hotspot::Cp4);
+    QCOMPARE(play.said(), t(u"もっと置くまで調べるか・・・・あっ！！！！ラブレター発見（中身は今のとこみれません）"));
+    QCOMPARE(play.game.selitem(), 5); // no finishing step after it
+
+    play.stage.take();
+    play.game.doubleClickHotspot(Hotspot::Cp1);
+    QCOMPARE(play.stage.take(), QStringList({QStringLiteral("say ") + t(u"おっ！変な自作短編小説発見"), QStringLiteral("box ") + t(u"メモ帳に書き込みません")}));
+    QCOMPARE(play.game.selitem(), 0);
+}
+
+void ActionsTest::theSecretSpotRepeatsItsWholeActionEveryClick()
+{
+    Play play(3, false);
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList({QStringLiteral("say ") + t(u"よくここを見つけることができました。あなたには特別にあるいいものをプレゼントします。"), QStringLiteral("box ???"),
+                                                    QStringLiteral("play snd011.wav")}));
+    play.game.controls().memoFound = true;
+    const QStringList again{QStringLiteral("say ") + t(u"よくここを見つけることができました。あなたには特別にあるいいものをプレゼントします。"), QStringLiteral("play snd011.wav"),
+                            QStringLiteral("memo ") + t(u"☆☆☆1100000000011☆☆☆☆(ゲームには無関係）")};
+    QCOMPARE(play.click(Hotspot::Cp5), again);
+    QCOMPARE(play.click(Hotspot::Cp5), again);
+}
+
+void ActionsTest::theBookshelfLeadsToTheWordProcessorWithLoadOff()
+{
+    Play play(6);
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("picture pic11.rle")});
+    QCOMPARE(play.game.state().scene, 10);
+    QVERIFY(!play.game.controls().enabled(Hotspot::Cp5));
+    QCOMPARE(play.game.controls().hotspots[2], QRect(3360, 1680, 255, 255)); // the power switch
+}
+
+void ActionsTest::hintsEndWithTheLastThatApplies_data()
+{
+    QTest::addColumn<bool>("pencil");
+    QTest::addColumn<int>("tapepos");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("said");
+    QTest::newRow("nothing yet") << false << 0 << t(u"暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）") << 1;
+    QTest::newRow("with the pencil") << true << 0 << t(u"お金とか使ってよくやらなかったかい、あれ（ヒント太郎より）") << 2;
+    QTest::newRow("with a tape in the deck") << false << 3 << t(u"英語はそのまま日本語に（ヒント太郎より）") << 2;
+    QTest::newRow("with both") << true << 1 << t(u"英語はそのまま日本語に（ヒント太郎より）") << 3;
+}
+
+void ActionsTest::hintsEndWithTheLastThatApplies()
+{
+    QFETCH(bool, pencil);
+    QFETCH(int, tapepos);
+    QFETCH(QString, last);
+    QFETCH(int, said);
+    Play play(1);
+    if (pencil)
+        play.game.inventory().reveal(3);
+    play.game.state().tapepos = qint16(tapepos);
+    const QStringList log = play.click(Hotspot::Cp4);
+    QCOMPARE(log.size(), said);
+    QCOMPARE(log.last(), QStringLiteral("say ") + last);
+}
+
+void ActionsTest::theTapeGoesInAndStaysInTheBag()
+{
+    Play play(5);
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList{QStringLiteral("say ") + t(u"こっちにはテープが入っていないようだ")});
+    play.arm(1);
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList({QStringLiteral("box ") + t(u"カセットテープを入れた。"), QStringLiteral("say ") + t(u"カセットテープをいれまちた？")}));
+    QCOMPARE(play.game.state().tapepos, 1);
+    QCOMPARE(play.game.selitem(), 0);
+    QVERIFY(play.game.inventory().owns(1));
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList{QStringLiteral("say ") + t(u"さっきテープを入れたところだ。")});
+    // Put in again, the tape starts over.
+    play.game.state().tapepos = 3;
+    play.arm(1);
+    play.click(Hotspot::Cp2);
+    QCOMPARE(play.game.state().tapepos, 1);
+}
+
+void ActionsTest::theTapeDeckWindsBetweenOneAndFour_data()
+{
+    QTest::addColumn<int>("spot");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("log");
+    const QStringList forward{QStringLiteral("play teipu.wav"), QStringLiteral("say ") + t(u"少し早送りしてみた。")};
+    const QStringList rewind{QStringLiteral("play teipu.wav"), QStringLiteral("say ") + t(u"少し巻き戻してみた。")};
+    const QStringList empty{QStringLiteral("say ") + t(u"テープが入ってないと思いますが・・・。")};
+    QTest::newRow("forward") << 2 << 1 << 2 << forward;
+    QTest::newRow("forward at the end") << 2 << 4 << 4 << forward;
+    QTest::newRow("rewind") << 3 << 3 << 2 << rewind;
+    QTest::newRow("rewind at the start") << 3 << 1 << 1 << rewind;
+    QTest::newRow("forward with no tape") << 2 << 0 << 0 << empty;
+    QTest::newRow("rewind with no tape") << 3 << 0 << 0 << empty;
+    QTest::newRow("stop") << 1 << 2 << 2 << QStringList{QStringLiteral("say ") + t(u"（実は無意味な停止ボタンです）")};
+}
+
+void ActionsTest::theTapeDeckWindsBetweenOneAndFour()
+{
+    QFETCH(int, spot);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, log);
+    Play play(11);
+    play.game.state().tapepos = qint16(from);
+    QCOMPARE(play.click(Hotspot(spot)), log);
+    QCOMPARE(play.game.state().tapepos, to);
+}
+
+void ActionsTest::theTapeDeckPlaysWhatIsAtItsPosition()
+{
+    Play play(11);
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList());
+    const char16_t *recordings[] = {u"「今晩は、今夜もＦＭＮ３５局を結んでお送りする・・・・」録音されたラジオ番組が流れてきた。", u"「we wish your merry christmas ....♪♪」っていう歌が流れてきた。", u"「ああ、マイクのテスト中・・・マイクのテスト中・・・」？？？意味不明？"};
+    for (int pos = 1; pos <= 3; ++pos) {
+        play.game.state().tapepos = qint16(pos);
+        QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(recordings[pos - 1])});
+    }
+    play.game.state().tapepos = 4;
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList({QStringLiteral("play koe.wav"), QStringLiteral("say ") + t(u"????? ?? ????(English)")}));
+}
+
+void ActionsTest::theDeskKeyOpensTheDrawer()
+{
+    Play play(7);
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList{QStringLiteral("say ") + t(u"カギがかかっていて開きそうもない")});
+    play.arm(7);
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList({QStringLiteral("say ") + t(u"カギを使った"), QStringLiteral("box ") + t(u"カギを使った"),
+                                                    QStringLiteral("play snd011.wav")}));
+    QCOMPARE(play.game.state().drawerkey, 1);
+    QCOMPARE(play.game.selitem(), 0);
+    QCOMPARE(play.game.state().scene, 7);
+
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList({QStringLiteral("say ") + t(u"引き出しが開いた。"), QStringLiteral("picture pic10.rle")}));
+    QCOMPARE(play.game.state().scene, 12);
+    QCOMPARE(play.game.controls().hotspots[1], QRect(1680, 2040, 1575, 1215)); // where the floppy lies
+}
+
+void ActionsTest::thePencilAndTheMatchesBringOutTheHiddenWriting()
+{
+    Play play(8);
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList{QStringLiteral("say ") + t(u"なぜかここだけ紙がでこぼこしている")});
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(u"なにかの液体がついて乾いたあとがある")});
+
+    play.arm(3);
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList({QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"「火駄理」と言う文字が浮き出てきた"),
+                                                    QStringLiteral("box ") + t(u"浮き出た文字をメモ帳の書き込みます"), QStringLiteral("memo ") + t(u"＞＞＞火駄理＜＜＜")}));
+    play.arm(6);
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList({QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"「９５２３６１４２」と言う数字が浮き出てきた。"),
+                                                    QStringLiteral("box ") + t(u"浮き出た数字をメモ帳の書き込みます"), QStringLiteral("memo ") + t(u"＞＞＞９５２３６１４２＜＜＜")}));
+    QCOMPARE(play.game.selitem(), 0); // the matches are put away: no fire
+    QCOMPARE(play.game.state().rubbed, 1);
+    QCOMPARE(play.game.state().heated, 1);
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList{QStringLiteral("say ") + t(u"「火駄理」とよめる")});
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(u"「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）")});
+}
+
+void ActionsTest::theWordProcessorLoadsFile222()
+{
+    Play play(6);
+    play.click(Hotspot::Cp4);
+    Game &game = play.game;
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(u"フロッピードライブがある。今は何も入っていないようだ。")});
+    play.arm(2);
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("box ") + t(u"フロッピーを入れた")});
+    QCOMPARE(game.state().fdin, 1);
+
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList({QStringLiteral("screen picword.rle"), QStringLiteral("say ") + t(u"ワープロの電源が入った")}));
+    QVERIFY(game.controls().cpsShown);
+    QVERIFY(game.controls().enabled(Hotspot::Cp5));
+
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList({QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）"),
+                                                    QStringLiteral("entry ")}));
+    QVERIFY(game.controls().promptShown);
+    QCOMPARE(game.state().inmode, 1);
+
+    for (const QString &wrong : {QStringLiteral("２２２"), QStringLiteral("22"), QStringLiteral(" 222")}) {
+        game.enterOk(wrong);
+        QCOMPARE(play.stage.take(), QStringList());
+    }
+    game.enterOk(QStringLiteral("222"));
+    QCOMPARE(play.stage.take(), QStringList({QStringLiteral("say ") + t(u"何かの文章がロードされた"), QStringLiteral("box ") + t(u"この文をメモ帳に書き込みます"),
+                                             QStringLiteral("memo ") + t(u"＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う　辛いからし　ラッパの城　　　　　　　　　はるまげどん２　ベーシック　ツナマヨにクリ　　　　　　トマトのキャッツ　のろまなシャーク　")}));
+    QVERIFY(game.controls().promptShown);
+
+    game.state().fdin = 0;
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList({QStringLiteral("beep"), QStringLiteral("say ") + t(u"LOAD/.....フロッピーデスクが入っていません")}));
+}
+
+void ActionsTest::dialsTakeWhatConvertsAndKeepTheirValueOtherwise()
+{
+    Play play(9);
+    Game &game = play.game;
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList({QStringLiteral("say ") + t(u"ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）"), QStringLiteral("entry 0")}));
+    QCOMPARE(game.state().inmode, 2);
+    game.enterOk(QStringLiteral("68"));
+    game.enterOk(QStringLiteral("abc"));
+    QCOMPARE(game.state().dialleft, 68);
+    QCOMPARE(play.click(Hotspot::Cp3).last(), QStringLiteral("entry 68"));
+
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList({QStringLiteral("say ") + t(u"ダイヤル番号を入力できます。＜右＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）"), QStringLiteral("entry 0")}));
+    QCOMPARE(game.state().inmode, 3);
+    game.enterOk(QStringLiteral("-7"));
+    QCOMPARE(game.state().dialright, -7);
+    QCOMPARE(play.click(Hotspot::Cp2).last(), QStringLiteral("entry -7"));
+    QCOMPARE(game.state().dialleft, 68);
+
+    QCOMPARE(play.click(Hotspot::Cp1), QStringList{QStringLiteral("say ") + t(u"どうもこれが、宝が入っている物らしい。")});
+    QVERIFY(!game.controls().promptShown);
+}
+
+void ActionsTest::parseDialAcceptsOnly16BitWholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value"); // -99999 for none
+    const int none = -99999;
+    QTest::newRow("plain") << "29" << 29;
+    QTest::newRow("blanks around") << "  68 " << 68;
+    QTest::newRow("plus sign") << "+5" << 5;
+    QTest::newRow("minus sign") << "-32768" << -32768;
+    QTest::newRow("largest") << "32767" << 32767;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("too large") << "32768" << none;
+    QTest::newRow("far too large") << "99999" << none;
+    QTest::newRow("many digits") << "123456789012345678901234567890" << none;
+    QTest::newRow("empty") << "" << none;
+    QTest::newRow("only blanks") << "   " << none;
+    QTest::newRow("letters") << "abc" << none;
+    QTest::newRow("full-width digits") << QStringLiteral("１２") << none;
+    QTest::newRow("blank inside") << "1 2" << none;
+    QTest::newRow("sign alone") << "-" << none;
+    QTest::newRow("two signs") << "--1" << none;
+    QTest::newRow("decimal point") << "6.8" << none;
+}
+
+void ActionsTest::parseDialAcceptsOnly16BitWholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    const std::optional<qint16> parsed = parseDial(text);
+    QCOMPARE(parsed ? int(*parsed) : -99999, value);
+}
+
+void ActionsTest::theSafeOpensWithBothDialsAndTheKey()
+{
+    Play play(9);
+    Game &game = play.game;
+    game.state().dialleft = 68;
+    game.state().dialright = 29;
+    game.controls().promptShown = true;
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(u"どうやら開きそうもない。（これをこのまま持ち帰るのはなし）")});
+    QVERIFY(!game.controls().promptShown);
+
+    game.state().holekey = 1;
+    const QRect safeSpot = game.controls().hotspots[0];
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList({QStringLiteral("say ") + t(u"どうやら開きそうもない。（これをこのまま持ち帰るのはなし）"), QStringLiteral("play snd011.wav"),
+                                                    QStringLiteral("say ") + t(u"・・・やった！つ、ついに？？？な・・・・ない"), QStringLiteral("picture pic15.rle")}));
+    QCOMPARE(game.state().scene, 13);
+    QCOMPARE(game.controls().hotspots[0], safeSpot);
+    QCOMPARE(game.controls().hotspotEnabled, (std::array<bool, 5>{false, false, false, false, false}));
+    QVERIFY(!game.controls().seeingEnabled);
+
+    // Nothing but the picture answers now.
+    game.lookAround();
+    QCOMPARE(game.state().scene, 13);
+    QCOMPARE(game.hitAt(QPoint(100, 100)), (Hit{Hit::Picture, Hotspot::Cp1}));
+    game.clickPicture();
+    QCOMPARE(play.stage.take(), QStringList({QStringLiteral("say ") + t(u"ん？何かありそうだよく調べてみよう"), QStringLiteral("beep")}));
+}
+
+void ActionsTest::theKeyStaysArmedAtTheKeyhole()
+{
+    Play play(9);
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList{QStringLiteral("say ") + t(u"カギ穴がある")});
+    play.arm(9);
+    const QStringList used{QStringLiteral("say ") + t(u"カギを使った"), QStringLiteral("play snd011.wav")};
+    QCOMPARE(play.click(Hotspot::Cp5), used);
+    QCOMPARE(play.game.selitem(), 9);
+    QCOMPARE(play.click(Hotspot::Cp5), used);
+    play.game.setSelitem(0);
+    play.game.controls().promptShown = true;
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList{QStringLiteral("say ") + t(u"どうやらこのカギは開いたようだ")});
+    QVERIFY(!play.game.controls().promptShown);
+}
+
+void ActionsTest::theEndingIsWrittenIntoThePadOnEveryDoubleClick()
+{
+    Play lost(13, false);
+    lost.game.doubleClickPicture();
+    QCOMPARE(lost.stage.take(), QStringList());
+
+    Play play(13);
+    play.game.setSelitem(4);
+    const QStringList ending{QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。"),
+                             QStringLiteral("memo ") + t(u"クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")};
+    play.game.doubleClickPicture();
+    QCOMPARE(play.stage.take(), ending);
+    play.game.doubleClickPicture();
+    QCOMPARE(play.stage.take(), ending);
+    QCOMPARE(play.game.selitem(), 4);
+
+    Play elsewhere(5);
+    elsewhere.game.doubleClickPicture();
+    QCOMPARE(elsewhere.stage.take(), QStringList());
+}
+
+void ActionsTest::matchesOnTheBarePictureStartTheFire()
+{
+    for (int scene : {13, 2}) {
+        Play play(scene);
+        play.arm(6);
+        play.game.clickPicture();
+        QCOMPARE(play.stage.take(),
+                 QStringList({QStringLiteral("box ") + t(u"ちりちり・・・・"), QStringLiteral("box ") + t(u"火が引火したようだ"),
+                              QStringLiteral("box ") + t(u"火が大きくなっていく"), QStringLiteral("box ") + t(u"大変だ！！！！"),
+                              QStringLiteral("box ") + t(u"火事だ！！！！"), QStringLiteral("box ") + t(u"お宝が・・・・・"),
+                              QStringLiteral("box ") + t(u"終了します"), QStringLiteral("end")}));
+    }
+    // Anything else armed keeps its place; the click only beeps.
+    Play play(2);
+    play.arm(3);
+    play.game.clickPicture();
+    QCOMPARE(play.stage.take(), QStringList{QStringLiteral("beep")});
+    QCOMPARE(play.game.selitem(), 3);
+}
+
+QTEST_GUILESS_MAIN(ActionsTest)
+#include "tst_actions.moc"
