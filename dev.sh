@@ -42,6 +42,10 @@ test)
     install_missing
     build build-test -DKOLVANE_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure --timeout 120
+    # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON
+    cmake --build build-asan -j"$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --timeout 300
     ;;
 *)
     echo "usage: $0 play|test" >&2

@@ -1,0 +1,44 @@
+#include "game/scenes.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <QtEndian>
+
+// The pictures the game reads at run time are the ones it needs.
+class DataFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyScenePictureLoadsRunLengthCompressed_data();
+    void everyScenePictureLoadsRunLengthCompressed();
+};
+
+void DataFilesTest::everyScenePictureLoadsRunLengthCompressed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    for (int scene = 1; scene < sceneCount; ++scene)
+        QTest::newRow(scenePicture(scene)) << QString::fromLatin1(scenePicture(scene)) << QSize(321, 241);
+    QTest::newRow("picword.rle") << QStringLiteral("picword.rle") << QSize(164, 115);
+}
+
+void DataFilesTest::everyScenePictureLoadsRunLengthCompressed()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFile f(QStringLiteral(KOLVANE_DATA_DIR "/") + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QImage image;
+    QVERIFY(image.loadFromData(bytes, "BMP"));
+    QCOMPARE(image.size(), size);
+    // biCompression: 1 for 8-bit, 2 for 4-bit run-length coding.
+    QVERIFY(bytes.size() > 34);
+    const quint32 compression = qFromLittleEndian<quint32>(bytes.constData() + 30);
+    QVERIFY2(compression == 1 || compression == 2, qPrintable(QString::number(compression)));
+}
+
+QTEST_GUILESS_MAIN(DataFilesTest)
+#include "tst_datafiles.moc"
