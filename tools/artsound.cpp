@@ -1,4 +1,5 @@
 #include "artsound.h"
+#include "lebytes.h"
 
 #include <QFile>
 #include <QProcess>
@@ -13,20 +14,6 @@
 namespace Art {
 
 namespace {
-
-void put16(QByteArray &out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
 
 QByteArray wav(const QList<double> &samples)
 {

@@ -1,4 +1,5 @@
 #include "bmprle.h"
+#include "lebytes.h"
 
 #include <QtEndian>
 
@@ -15,20 +16,6 @@ constexpr int infoHeaderSize = 40;
 constexpr int maxRun = 255;
 // 96 dpi, the resolution the game's twips are measured at.
 constexpr int pixelsPerMetre = 3780;
-
-void put16(QByteArray &out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
 
 void putByte(QByteArray &out, int v)
 {
