@@ -2,13 +2,13 @@
 
 #include "game/frame.h"
 #include "game/picturearea.h"
+#include "game/picturefile.h"
 #include "game/twips.h"
 #include "inventory/doguu.h"
 #include "memo/memocyo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -163,12 +163,11 @@ void MainWindow::end()
 
 QPixmap MainWindow::loadOrDie(const QString &file)
 {
-    QImageReader reader(file, "BMP");
-    const QImage image = reader.read();
+    QString problem;
+    const QImage image = readPicture(file, &problem);
     if (image.isNull()) {
         QMessageBox box(QMessageBox::Critical, appTitle,
-                        QStringLiteral("画像ファイル「%1」を読み込めませんでした。\n%2")
-                            .arg(file, reader.errorString()),
+                        QStringLiteral("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem),
                         QMessageBox::Ok, this);
         box.exec();
         m_exit(EXIT_FAILURE);

@@ -1,3 +1,4 @@
+#include "game/picturefile.h"
 #include "game/scenes.h"
 
 #include <QFile>
@@ -31,6 +32,7 @@ void DataFilesTest::everyScenePictureLoadsRunLengthCompressed()
     QFile f(QStringLiteral(KOLVANE_DATA_DIR "/") + file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
+    QCOMPARE(bmpProblem(bytes), QString());
     QImage image;
     QVERIFY(image.loadFromData(bytes, "BMP"));
     QCOMPARE(image.size(), size);
