@@ -5,7 +5,9 @@
 class MemoPad;
 class QPlainTextEdit;
 
-// `memocyo`: the player's notebook over the memo pad's text.
+// `memocyo`: the player's notebook over the memo pad's text. It is made once,
+// at the first touch, and only ever hidden; the pad's text is what the
+// player last left in it, plus whatever the game noted since.
 class MemoWindow : public QWidget
 {
     Q_OBJECT
@@ -13,9 +15,11 @@ class MemoWindow : public QWidget
 public:
     explicit MemoWindow(MemoPad &pad, QWidget *parent = nullptr);
 
+    // Shows the window modally without waiting for it to be closed.
     void showModal();
 
 signals:
+    // The player closed the frame: the game ends, and the memo is not saved.
     void frameClosed();
 
 protected:
@@ -23,6 +27,7 @@ protected:
 
 private:
     void closePad();
+    bool askRetry();
 
     MemoPad &m_pad;
     QPlainTextEdit *m_text = nullptr;

@@ -1,0 +1,255 @@
+#include "memo/memocyo.h"
+#include "memo/memopad.h"
+#include "boxes.h"
+#include "playfolder.h"
+
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+// The memo window offscreen, typed into and closed as a player would.
+class MemoWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void isMadeHiddenWithTheCaretAfterTheStamp();
+    void theCloseButtonSavesWhatThePlayerTyped();
+    void theEditorGivesBackTheTextItWasGiven_data();
+    void theEditorGivesBackTheTextItWasGiven();
+    void findingsNotedWhileHiddenAreShownWithoutMovingTheCaret();
+    void aFailedWriteAsksRetryOrCancelInABox();
+    void enterAndEscapeDoNotCloseIt();
+    void theFrameCloseEndsTheGameWithoutSaving();
+    void aTenMegabyteMemoOpensInAFewSeconds();
+
+private:
+    void open();
+    void open(const QString &text);
+    void type(const QString &text);
+    void showPad();
+    void closeWithButton();
+    QPlainTextEdit *editor() const { return m_window->findChild<QPlainTextEdit *>(QStringLiteral("Text1")); }
+    QPushButton *closeButton() const { return m_window->findChild<QPushButton *>(QStringLiteral("Command1")); }
+    static QByteArray memoFile();
+
+    PlayFolder *m_folder = nullptr;
+    MemoPad *m_pad = nullptr;
+    MemoWindow *m_window = nullptr;
+};
+
+const QString stamp = QStringLiteral("09:05:03\r\n\r\n");
+
+void MemoWindowTest::init()
+{
+    m_folder = new PlayFolder;
+    m_pad = new MemoPad(QStringLiteral("kolvamemo.txt"), [] { return QTime(9, 5, 3); });
+}
+
+void MemoWindowTest::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    delete m_pad;
+    delete m_folder;
+}
+
+// The first touch, as the main window makes it.
+void MemoWindowTest::open()
+{
+    m_pad->create();
+    m_window = new MemoWindow(*m_pad);
+}
+
+// A text standing in for what the file and the stamp gave.
+void MemoWindowTest::open(const QString &text)
+{
+    m_pad->create();
+    m_pad->setText(text);
+    m_window = new MemoWindow(*m_pad);
+}
+
+// Japanese comes in through the input method, not as key presses.
+void MemoWindowTest::type(const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(editor(), &event);
+}
+
+void MemoWindowTest::showPad()
+{
+    m_window->showModal();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void MemoWindowTest::closeWithButton()
+{
+    showPad();
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
+    QVERIFY(m_window->isHidden());
+}
+
+QByteArray MemoWindowTest::memoFile()
+{
+    QFile file(QStringLiteral("kolvamemo.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+void MemoWindowTest::isMadeHiddenWithTheCaretAfterTheStamp()
+{
+    open();
+    QVERIFY(m_window->isHidden());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("メモ帳"));
+    QCOMPARE(m_window->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(closeButton()->text(), QStringLiteral("メモ帳を閉じる"));
+    QCOMPARE(editor()->font().pointSizeF(), 12.0);
+    QCOMPARE(editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(editor()->toPlainText(), QStringLiteral("09:05:03\n\n"));
+    QCOMPARE(editor()->textCursor().position(), 10);
+
+    // Tab leaves the text for the button, as the focus order has it.
+    showPad();
+    QCOMPARE(QApplication::focusWidget(), editor());
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), closeButton());
+}
+
+void MemoWindowTest::theCloseButtonSavesWhatThePlayerTyped()
+{
+    open();
+    showPad();
+    type(QStringLiteral("金庫"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QTest::keyClicks(editor(), QStringLiteral("x"));
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
+
+    QVERIFY(m_window->isHidden());
+    const QString typed = stamp + QStringLiteral("金庫\r\nx");
+    QCOMPARE(m_pad->text(), typed);
+    QCOMPARE(memoFile(), (typed + QStringLiteral("\r\n")).toUtf8());
+}
+
+void MemoWindowTest::theEditorGivesBackTheTextItWasGiven_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("trailing empty lines") << QStringLiteral("a\r\n\r\n\r\n");
+    QTest::newRow("only line ends") << QStringLiteral("\r\n\r\n");
+    QTest::newRow("a leading empty line, no last end") << QStringLiteral("\r\na");
+    QTest::newRow("no-break space, tab, emoji, line separator")
+        << QString::fromUtf16(u"a\u00a0b\tc 😀\u2028d\r\n");
+}
+
+void MemoWindowTest::theEditorGivesBackTheTextItWasGiven()
+{
+    QFETCH(QString, text);
+    open(text);
+    closeWithButton();
+    QCOMPARE(m_pad->text(), text);
+    QCOMPARE(memoFile(), (text + QStringLiteral("\r\n")).toUtf8());
+}
+
+void MemoWindowTest::findingsNotedWhileHiddenAreShownWithoutMovingTheCaret()
+{
+    open();
+    m_pad->add(QStringLiteral("一つ目"));
+    m_window->showModal();
+    QCOMPARE(editor()->toPlainText(), QStringLiteral("09:05:03\n\n一つ目\n\n"));
+    QCOMPARE(editor()->textCursor().position(), 10);
+
+    // The player selects the hours, closes, and the game notes another finding.
+    QTextCursor hours(editor()->document());
+    hours.setPosition(2, QTextCursor::KeepAnchor);
+    editor()->setTextCursor(hours);
+    closeWithButton();
+    m_pad->add(QStringLiteral("二つ目"));
+    m_window->showModal();
+    QCOMPARE(editor()->toPlainText(), QStringLiteral("09:05:03\n\n一つ目\n\n二つ目\n\n"));
+    QCOMPARE(editor()->textCursor().selectedText(), QStringLiteral("09"));
+}
+
+void MemoWindowTest::aFailedWriteAsksRetryOrCancelInABox()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
+    open();
+    showPad();
+    QTest::keyClicks(editor(), QStringLiteral("typed"));
+
+    // Retry the first box, cancel whichever comes next.
+    BoxAnswerer boxes(QMessageBox::Retry);
+    QTimer cancelNext;
+    connect(&cancelNext, &QTimer::timeout, this, [&boxes] {
+        if (!boxes.texts.isEmpty())
+            boxes.setAnswer(QMessageBox::Cancel);
+    });
+    cancelNext.start(0);
+    closeWithButton();
+
+    QVERIFY(boxes.texts.size() >= 2);
+    QCOMPARE(boxes.texts.first(), QStringLiteral("ファイルの書き込みに失敗しました"));
+    QCOMPARE(boxes.titles.first(), QStringLiteral("日記帳"));
+    QCOMPARE(boxes.icons.first(), QMessageBox::Warning);
+    QVERIFY(QFileInfo(QStringLiteral("kolvamemo.txt")).isDir());
+    QCOMPARE(m_pad->text(), stamp + QStringLiteral("typed"));
+
+    // Nothing was left open: once the way is clear, the next close saves.
+    QVERIFY(QDir().rmdir(QStringLiteral("kolvamemo.txt")));
+    const qsizetype asked = boxes.texts.size();
+    closeWithButton();
+    QCOMPARE(boxes.texts.size(), asked);
+    QCOMPARE(memoFile(), (stamp + QStringLiteral("typed\r\n")).toUtf8());
+}
+
+void MemoWindowTest::enterAndEscapeDoNotCloseIt()
+{
+    open();
+    QSignalSpy frameClosed(m_window, &MemoWindow::frameClosed);
+    showPad();
+    for (QWidget *focus : {static_cast<QWidget *>(editor()), static_cast<QWidget *>(closeButton())}) {
+        focus->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(focus, key);
+    }
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(frameClosed.count(), 0);
+    QCOMPARE(memoFile(), QByteArray("(no file)"));
+}
+
+void MemoWindowTest::theFrameCloseEndsTheGameWithoutSaving()
+{
+    open();
+    QSignalSpy frameClosed(m_window, &MemoWindow::frameClosed);
+    showPad();
+    QTest::keyClicks(editor(), QStringLiteral("lost"));
+    m_window->close();
+    QCOMPARE(frameClosed.count(), 1);
+    QCOMPARE(m_pad->text(), stamp);
+    QCOMPARE(memoFile(), QByteArray("(no file)"));
+}
+
+void MemoWindowTest::aTenMegabyteMemoOpensInAFewSeconds()
+{
+    QByteArray line = QByteArray(90, 'x') + "\r\n";
+    QFile file(QStringLiteral("kolvamemo.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 10 * 1024 * 1024 / line.size(); ++i)
+        file.write(line);
+    file.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    showPad();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(editor()->toPlainText().endsWith(QStringLiteral("x\n09:05:03\n\n")));
+}
+
+QTEST_MAIN(MemoWindowTest)
+#include "tst_memowindow.moc"
