@@ -50,6 +50,24 @@ qint64 peakKiB()
     return -1;
 }
 
+// How many image format plugins the process has mapped. The game's pictures
+// are all BMP and PNG, which Qt reads without any; each plugin drags in a
+// decoding library of its own.
+qsizetype imagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    QSet<QByteArray> plugins;
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        if (at >= 0)
+            plugins << line.mid(at);
+    }
+    return plugins.size();
+}
+
 template<typename T>
 T percentile(QList<T> values, int percent)
 {
@@ -161,6 +179,7 @@ int runChild(int argc, char *argv[], bool game, int presses)
         say("painted\n");
         say("platform %s\n", qPrintable(QGuiApplication::platformName()));
         say("peak %lld\n", peakKiB());
+        say("plugins %lld\n", qlonglong(imagePlugins()));
         if (game && presses > 0) {
             if (lookAround(static_cast<MainWindow &>(*window), presses))
                 say("peak-after %lld\n", peakKiB());
@@ -183,6 +202,7 @@ struct ChildRun
     qint64 lookMedian = 0;
     qint64 lookLow = 0;
     qint64 lookHigh = 0;
+    qint64 imagePlugins = -1;
     QString platform;
 };
 
@@ -230,6 +250,8 @@ public:
                 result.platform = QString::fromLatin1(words.value(1));
             else if (key == "peak")
                 result.peak = words.value(1).toLongLong();
+            else if (key == "plugins")
+                result.imagePlugins = words.value(1).toLongLong();
             else if (key == "peak-after")
                 result.peakAfter = words.value(1).toLongLong();
             else if (key == "look") {
@@ -321,6 +343,7 @@ int runParent(QCoreApplication &app)
 
     QList<qint64> gameStart, bareStart, gamePeak, barePeak;
     QString platform;
+    qint64 gamePlugins = 0, barePlugins = 0;
     for (int i = 0; i < runs; ++i) {
         // Alternating who goes first cancels any drift of the machine.
         const bool gameFirst = i % 2 == 0;
@@ -330,6 +353,7 @@ int runParent(QCoreApplication &app)
                 return 1;
             (game ? gameStart : bareStart) << r->startNs;
             (game ? gamePeak : barePeak) << r->peak;
+            (game ? gamePlugins : barePlugins) = r->imagePlugins;
             platform = r->platform;
         }
     }
@@ -353,6 +377,7 @@ int runParent(QCoreApplication &app)
     say("%-26s %9.1f MB %9.1f MB %+9.1f MB\n", "peak memory, first paint", mib(median(gamePeak)), mib(median(barePeak)),
         memoryAfterPaint);
     say("%-26s %9.1f MB %12s %+9.1f MB\n", "peak memory, after looks", mib(*looks->peakAfter), "", memoryAfterLooks);
+    say("%-26s %12lld %12lld\n", "image plugins, first paint", gamePlugins, barePlugins);
     say("%-26s %9.3f ms   (10%%: %.3f ms, 90%%: %.3f ms)\n\n", "Look around, median", lookMs, ms(looks->lookLow),
         ms(looks->lookHigh));
 
