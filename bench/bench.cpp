@@ -315,8 +315,8 @@ int runParent(QCoreApplication &app)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the game's start, Look around and memory against a bare Qt window."));
     parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts of each window (default 15)."),
-                                        QStringLiteral("n"), QStringLiteral("15"));
+    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Starts of each window (default 31)."),
+                                        QStringLiteral("n"), QStringLiteral("31"));
     const QCommandLineOption pressesOption(QStringLiteral("presses"),
                                            QStringLiteral("Presses of Look around (default 300)."),
                                            QStringLiteral("n"), QStringLiteral("300"));
@@ -368,8 +368,8 @@ int runParent(QCoreApplication &app)
     const double memoryAfterLooks = mib(*looks->peakAfter - median(barePeak));
     const double lookMs = ms(looks->lookMedian);
 
-    say("kolvane-bench: platform %s, %d starts of each window, %d presses of Look around%s\n\n",
-        qPrintable(platform), runs, presses, quick ? " (quick)" : "");
+    say("kolvane-bench: Qt %s, %s build, platform %s, %d starts of each window, %d presses of Look around%s\n\n",
+        qVersion(), KOLVANE_BUILD_TYPE, qPrintable(platform), runs, presses, quick ? " (quick)" : "");
     say("%-26s %12s %12s %12s\n", "", "game", "bare", "game vs bare");
     say("%-26s %9.1f ms %9.1f ms %11.2fx\n", "start-up, median", ms(gameMs), ms(bareMs), startRatio);
     say("%-26s %9.1f ms %9.1f ms\n", "start-up, fastest", ms(*std::min_element(gameStart.begin(), gameStart.end())),
