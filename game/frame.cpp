@@ -1,5 +1,6 @@
 #include "game/frame.h"
 
+#include "game/picturefile.h"
 #include "game/twips.h"
 
 #include <QGuiApplication>
@@ -27,7 +28,7 @@ void makeGameWindow(QWidget *window, const QString &title, int left, int top, in
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint);
-    window->setWindowIcon(QIcon(QStringLiteral(":/icon32.png")));
+    window->setWindowIcon(QIcon(QPixmap::fromImage(readImage(QStringLiteral(":/icon32.png"), "png"))));
     QRect client = twips::toPixels(QRect(left, top, width, height));
     window->setFixedSize(client.size());
     // The given place may not fit a small screen; then the window goes where

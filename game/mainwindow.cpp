@@ -44,7 +44,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     : QWidget(parent)
     , m_exit(exit ? std::move(exit) : Exit(endProcess))
     , m_game(*this)
-    , m_background(QStringLiteral(":/background.bmp"))
+    , m_background(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")))
 {
     setObjectName(QStringLiteral("sform"));
     makeGameWindow(this, QStringLiteral("コルバネ"), 1620, 1590, 7455, 5970);

@@ -1,7 +1,9 @@
 #include "game/picturefile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QtEndian>
 
 namespace {
@@ -66,7 +68,20 @@ QString rleProblem(const QByteArray &b, qint64 offset, qint32 width, qint32 heig
     return QStringLiteral("the file ends before its picture does");
 }
 
+QImage readImage(QIODevice *device, const char *format)
+{
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
+
+QImage readImage(const QString &file, const char *format)
+{
+    QFile f(file);
+    return readImage(&f, format);
+}
 
 QString bmpProblem(const QByteArray &b)
 {
@@ -106,11 +121,12 @@ QImage readPicture(const QString &file, QString *error)
         *error = QStringLiteral("the file is far too large");
         return {};
     }
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAll();
     *error = bmpProblem(bytes);
     if (!error->isEmpty())
         return {};
-    QImage image = QImage::fromData(bytes, "BMP");
+    QBuffer buffer(&bytes);
+    QImage image = readImage(&buffer, "bmp");
     if (image.isNull())
         *error = QStringLiteral("Qt could not decode it");
     return image;

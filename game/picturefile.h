@@ -3,6 +3,13 @@
 #include <QImage>
 #include <QString>
 
+// Reads one of the game's own images with Qt's built-in reader for `format`
+// ("bmp", "png"). Left to guess, Qt first loads every image plugin installed
+// to ask whether it knows the format: on Debian nine of them, each with its
+// decoding library, which cost the start-up several milliseconds and the
+// process over a megabyte, for pictures Qt reads without any plugin.
+QImage readImage(const QString &file, const char *format);
+
 // Reads a scene picture. Qt's BMP reader forgives a run-length stream that
 // overruns its picture or stops short and shows garbage instead; the game
 // would rather say the file is broken, so the stream is walked first.

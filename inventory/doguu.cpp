@@ -2,6 +2,7 @@
 
 #include "game/frame.h"
 #include "game/game.h"
+#include "game/picturefile.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -12,7 +13,7 @@ namespace {
 
 QPixmap itemPicture(int slot)
 {
-    return QPixmap(QStringLiteral(":/item%1.bmp").arg(slot));
+    return QPixmap::fromImage(readImage(QStringLiteral(":/item%1.bmp").arg(slot), "bmp"));
 }
 
 } // namespace
