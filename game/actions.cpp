@@ -185,32 +185,45 @@ bool deskDrawer(Game &g)
     return true;
 }
 
-bool indentedPaper(Game &g)
+// Both papers hide a clue that one item brings out, once for good.
+struct HiddenWriting
 {
-    if (g.selitem() == pencil) {
+    qint16 item;
+    qint16 GameState::*done;
+    const char16_t *revealed;
+    const char16_t *paragraph;
+    const char16_t *announce;
+    const char16_t *afterwards;
+    const char16_t *before;
+};
+
+bool bringOut(Game &g, const HiddenWriting &w)
+{
+    if (g.selitem() == w.item) {
         g.playsnd();
-        tell(g, u"「火駄理」と言う文字が浮き出てきた");
+        tell(g, w.revealed);
         g.setSelitem(0);
-        g.state().rubbed = 1;
-        g.note(text(u"＞＞＞火駄理＜＜＜"), text(u"浮き出た文字をメモ帳の書き込みます"));
+        g.state().*w.done = 1;
+        g.note(text(w.paragraph), text(w.announce));
         return false;
     }
-    tell(g, g.state().rubbed != 0 ? u"「火駄理」とよめる" : u"なぜかここだけ紙がでこぼこしている");
+    tell(g, g.state().*w.done != 0 ? w.afterwards : w.before);
     return true;
+}
+
+bool indentedPaper(Game &g)
+{
+    return bringOut(g, {pencil, &GameState::rubbed,
+                        u"「火駄理」と言う文字が浮き出てきた", u"＞＞＞火駄理＜＜＜", u"浮き出た文字をメモ帳の書き込みます",
+                        u"「火駄理」とよめる", u"なぜかここだけ紙がでこぼこしている"});
 }
 
 bool stainedPaper(Game &g)
 {
-    if (g.selitem() == matches) {
-        g.playsnd();
-        tell(g, u"「９５２３６１４２」と言う数字が浮き出てきた。");
-        g.setSelitem(0);
-        g.state().heated = 1;
-        g.note(text(u"＞＞＞９５２３６１４２＜＜＜"), text(u"浮き出た数字をメモ帳の書き込みます"));
-        return false;
-    }
-    tell(g, g.state().heated != 0 ? u"「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）" : u"なにかの液体がついて乾いたあとがある");
-    return true;
+    return bringOut(g, {matches, &GameState::heated,
+                        u"「９５２３６１４２」と言う数字が浮き出てきた。", u"＞＞＞９５２３６１４２＜＜＜", u"浮き出た数字をメモ帳の書き込みます",
+                        u"「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）",
+                        u"なにかの液体がついて乾いたあとがある"});
 }
 
 // ---- The word processor ------------------------------------------------------

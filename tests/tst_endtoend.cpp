@@ -64,6 +64,17 @@ private:
         QTest::keyClicks(inputed, text);
         QTest::mouseClick(button(m_window, "kimeru"), Qt::LeftButton);
     }
+    // Key in the keyhole, left dial 68, right dial 29, then the handle.
+    void openSafe()
+    {
+        arm(9);
+        click(5);
+        click(3);
+        enter(QStringLiteral("68"));
+        click(2);
+        enter(QStringLiteral("29"));
+        click(4);
+    }
     QString savedMemo()
     {
         QTest::mouseClick(button(m_window, "memo"), Qt::LeftButton);
@@ -113,13 +124,7 @@ void EndToEndTest::theShortestWayOpensTheSafeAndWritesTheEnding()
     QCOMPARE(scene(), 3);
     doubleClick(spot(1));
     QCOMPARE(scene(), 9);
-    arm(9);
-    click(5);
-    click(3);
-    enter(QStringLiteral("68"));
-    click(2);
-    enter(QStringLiteral("29"));
-    click(4);
+    openSafe();
     QCOMPARE(scene(), 13);
     QVERIFY(!button(m_window, "seeing")->isEnabled());
     QVERIFY(m_window->findChild<QLineEdit *>(QStringLiteral("inputed"))->isHidden());
@@ -192,13 +197,7 @@ void EndToEndTest::theLongWaySolvesEveryClueOnTheWay()
     lookAround();                 // view 3
     click(5);                     // the secret spot: noted
     doubleClick(spot(1));         // the safe
-    arm(9);
-    click(5);
-    click(3);
-    enter(QStringLiteral("68"));
-    click(2);
-    enter(QStringLiteral("29"));
-    click(4);
+    openSafe();
     QCOMPARE(scene(), 13);
     doubleClick(QPoint(5, 5));
 
