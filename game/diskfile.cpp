@@ -1,0 +1,65 @@
+#include "game/diskfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+DiskRead readDiskFile(const QString &path, qint64 limit)
+{
+    DiskRead result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = DiskRead::Missing;
+        return result;
+    }
+    if (!info.isFile()) {
+        result.status = DiskRead::NotAFile;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = DiskRead::Unreadable;
+        return result;
+    }
+    // Something could have put a pipe in its place since the look above; a
+    // sequential device is not what was asked for.
+    if (file.isSequential()) {
+        result.status = DiskRead::NotAFile;
+        return result;
+    }
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0) {
+            result.status = DiskRead::Unreadable;
+            return result;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + n > limit) {
+            result.status = DiskRead::TooLarge;
+            return result;
+        }
+        bytes.append(chunk, n);
+    }
+    result.status = DiskRead::Ok;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+QString describe(DiskRead::Status status)
+{
+    switch (status) {
+    case DiskRead::Ok:
+        return {};
+    case DiskRead::Missing:
+        return QStringLiteral("the file is missing");
+    case DiskRead::NotAFile:
+        return QStringLiteral("it is not a regular file");
+    case DiskRead::Unreadable:
+        return QStringLiteral("the file cannot be read");
+    case DiskRead::TooLarge:
+        return QStringLiteral("the file is far too large");
+    }
+    return {};
+}
