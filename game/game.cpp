@@ -212,15 +212,15 @@ void Game::playsnd()
 
 void Game::placescene()
 {
-    if (const Placement *row = scenePlacement(m_state.scene))
-        apply(*row, m_controls);
+    if (sceneRow(m_state.scene).layout == Layout::Scene)
+        apply(*placementFor(m_state.scene), m_controls);
     setSelitem(0);
 }
 
 void Game::placeview()
 {
-    if (const Placement *row = viewPlacement(m_state.scene))
-        apply(*row, m_controls);
+    if (sceneRow(m_state.scene).layout == Layout::View)
+        apply(*placementFor(m_state.scene), m_controls);
 }
 
 std::optional<qint16> parseDial(const QString &text)

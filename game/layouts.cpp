@@ -1,5 +1,7 @@
 #include "game/layouts.h"
 
+#include "game/scenes.h"
+
 namespace {
 
 constexpr QRect at(int left, int top, int width, int height)
@@ -51,6 +53,20 @@ const Placement *viewPlacement(int scene)
 const Placement *scenePlacement(int scene)
 {
     return scene >= 4 && scene <= 12 ? &closeUps[scene - 4] : nullptr;
+}
+
+const Placement *placementFor(int scene)
+{
+    switch (sceneRow(scene).layout) {
+    case Layout::View:
+        return viewPlacement(scene);
+    case Layout::Scene:
+        return scenePlacement(scene);
+    case Layout::Start:
+    case Layout::None:
+        break;
+    }
+    return nullptr;
 }
 
 std::array<QRect, hotspotCount> startPlaces()

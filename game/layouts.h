@@ -16,6 +16,10 @@ struct Placement
 const Placement *viewPlacement(int scene);    // scenes 1 to 3
 const Placement *scenePlacement(int scene);   // scenes 4 to 12
 
+// The row that the scene table's layout column names for a scene; nothing
+// for the start and the opened safe, which keep the places they had.
+const Placement *placementFor(int scene);
+
 // Where the hotspots stand before the first Look around.
 std::array<QRect, hotspotCount> startPlaces();
 

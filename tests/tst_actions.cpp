@@ -65,7 +65,7 @@ struct Play
     void moveTo(int scene)
     {
         game.state().scene = qint16(scene);
-        if (const Placement *row = scene <= 3 ? viewPlacement(scene) : scenePlacement(scene))
+        if (const Placement *row = placementFor(scene))
             apply(*row, game.controls());
         stage.take();
     }

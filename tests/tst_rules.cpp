@@ -30,7 +30,7 @@ namespace {
 void placeIn(Game &game, int scene)
 {
     game.state().scene = qint16(scene);
-    if (const Placement *row = scene <= 3 ? viewPlacement(scene) : scenePlacement(scene))
+    if (const Placement *row = placementFor(scene))
         apply(*row, game.controls());
 }
 
