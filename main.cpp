@@ -1,5 +1,5 @@
-#include "game/frame.h"
-#include "game/mainwindow.h"
+#include "windows/placement.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 

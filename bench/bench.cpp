@@ -6,8 +6,8 @@
 // program run as `--child game` or `--child bare`, so both sides share the
 // compiler flags, the libraries and the application setup.
 
-#include "game/frame.h"
-#include "game/mainwindow.h"
+#include "windows/placement.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/game.h"
-#include "game/stage.h"
+#include "rules/game.h"
+#include "rules/stage.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "game/game.h"
-#include "game/layouts.h"
-#include "game/scenes.h"
+#include "rules/game.h"
+#include "rules/layouts.h"
+#include "rules/scenes.h"
 #include "recorder.h"
 
 #include <QTest>

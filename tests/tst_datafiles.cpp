@@ -1,5 +1,5 @@
-#include "game/picturefile.h"
-#include "game/scenes.h"
+#include "windows/picturefile.h"
+#include "rules/scenes.h"
 
 #include <QFile>
 #include <QImage>

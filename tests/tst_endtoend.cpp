@@ -1,7 +1,7 @@
-#include "game/mainwindow.h"
-#include "game/twips.h"
-#include "inventory/doguu.h"
-#include "memo/memocyo.h"
+#include "windows/mainwindow.h"
+#include "rules/twips.h"
+#include "windows/itemswindow.h"
+#include "windows/memowindow.h"
 #include "boxes.h"
 #include "playfolder.h"
 

@@ -1,4 +1,4 @@
-#include "game/mainwindow.h"
+#include "windows/mainwindow.h"
 #include "boxes.h"
 #include "playfolder.h"
 

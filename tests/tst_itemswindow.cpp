@@ -1,5 +1,5 @@
-#include "game/mainwindow.h"
-#include "inventory/doguu.h"
+#include "windows/mainwindow.h"
+#include "windows/itemswindow.h"
 #include "boxes.h"
 #include "playfolder.h"
 

@@ -1,5 +1,5 @@
-#include "game/mainwindow.h"
-#include "game/twips.h"
+#include "windows/mainwindow.h"
+#include "rules/twips.h"
 #include "boxes.h"
 #include "playfolder.h"
 

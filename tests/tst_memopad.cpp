@@ -1,4 +1,4 @@
-#include "memo/memopad.h"
+#include "rules/memopad.h"
 #include "playfolder.h"
 
 #include <QDir>

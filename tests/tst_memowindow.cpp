@@ -1,5 +1,5 @@
-#include "memo/memocyo.h"
-#include "memo/memopad.h"
+#include "windows/memowindow.h"
+#include "rules/memopad.h"
 #include "boxes.h"
 #include "playfolder.h"
 

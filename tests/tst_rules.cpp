@@ -1,7 +1,7 @@
-#include "game/game.h"
-#include "game/layouts.h"
-#include "game/scenes.h"
-#include "game/twips.h"
+#include "rules/game.h"
+#include "rules/layouts.h"
+#include "rules/scenes.h"
+#include "rules/twips.h"
 #include "recorder.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "artkit.h"
 
-#include "game/layouts.h"
+#include "rules/layouts.h"
 
 #include <QHash>
 #include <QPainterPath>

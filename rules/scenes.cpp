@@ -1,4 +1,4 @@
-#include "game/scenes.h"
+#include "rules/scenes.h"
 
 #include <array>
 

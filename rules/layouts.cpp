@@ -1,6 +1,6 @@
-#include "game/layouts.h"
+#include "rules/layouts.h"
 
-#include "game/scenes.h"
+#include "rules/scenes.h"
 
 namespace {
 

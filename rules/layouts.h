@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/state.h"
+#include "rules/state.h"
 
 #include <optional>
 

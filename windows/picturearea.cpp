@@ -1,4 +1,4 @@
-#include "game/picturearea.h"
+#include "windows/picturearea.h"
 
 #include <QMouseEvent>
 #include <QPainter>

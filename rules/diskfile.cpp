@@ -1,4 +1,4 @@
-#include "game/diskfile.h"
+#include "rules/diskfile.h"
 
 #include <QFile>
 #include <QFileInfo>

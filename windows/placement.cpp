@@ -1,7 +1,7 @@
-#include "game/frame.h"
+#include "windows/placement.h"
 
-#include "game/picturefile.h"
-#include "game/twips.h"
+#include "windows/picturefile.h"
+#include "rules/twips.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "game/actions.h"
+#include "rules/actions.h"
 
-#include "game/game.h"
+#include "rules/game.h"
 
 #include <algorithm>
 

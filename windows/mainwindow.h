@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/game.h"
-#include "game/stage.h"
-#include "memo/memopad.h"
+#include "rules/game.h"
+#include "rules/stage.h"
+#include "rules/memopad.h"
 #include "sound/player.h"
 
 #include <QPixmap>

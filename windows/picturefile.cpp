@@ -1,4 +1,4 @@
-#include "game/picturefile.h"
+#include "windows/picturefile.h"
 
 #include <QBuffer>
 #include <QFile>

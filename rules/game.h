@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/actions.h"
-#include "game/stage.h"
-#include "game/state.h"
-#include "inventory/inventory.h"
+#include "rules/actions.h"
+#include "rules/stage.h"
+#include "rules/state.h"
+#include "rules/inventory.h"
 
 #include <QPoint>
 

@@ -1,4 +1,4 @@
-#include "inventory/inventory.h"
+#include "rules/inventory.h"
 
 namespace {
 

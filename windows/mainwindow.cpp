@@ -1,11 +1,11 @@
-#include "game/mainwindow.h"
+#include "windows/mainwindow.h"
 
-#include "game/frame.h"
-#include "game/picturearea.h"
-#include "game/picturefile.h"
-#include "game/twips.h"
-#include "inventory/doguu.h"
-#include "memo/memocyo.h"
+#include "windows/placement.h"
+#include "windows/picturearea.h"
+#include "windows/picturefile.h"
+#include "rules/twips.h"
+#include "windows/itemswindow.h"
+#include "windows/memowindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "inventory/doguu.h"
+#include "windows/itemswindow.h"
 
-#include "game/frame.h"
-#include "game/game.h"
-#include "game/picturefile.h"
+#include "windows/placement.h"
+#include "rules/game.h"
+#include "windows/picturefile.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inventory/catalogue.h"
+#include "rules/items.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "game/game.h"
+#include "rules/game.h"
 
-#include "game/layouts.h"
-#include "game/scenes.h"
-#include "game/twips.h"
+#include "rules/layouts.h"
+#include "rules/scenes.h"
+#include "rules/twips.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "memo/memocyo.h"
+#include "windows/memowindow.h"
 
-#include "game/frame.h"
-#include "memo/memopad.h"
+#include "windows/placement.h"
+#include "rules/memopad.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>

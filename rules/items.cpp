@@ -1,4 +1,4 @@
-#include "inventory/catalogue.h"
+#include "rules/items.h"
 
 #include <array>
 
