@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/items.h"
+#include "rules/stage.h"
 #include "rules/state.h"
 
 #include <array>
@@ -11,29 +13,52 @@ class Game;
 enum class Click : quint8 { Single, Double };
 
 // The building blocks of an action, named as a player would describe them.
-enum class Op : quint8 { Say, Box, Go, Find, Note, Sound };
+enum class Op : quint8 {
+    Say,          // the message line
+    Box,          // a plain box, waited for
+    Go,           // enter a scene with its picture
+    Find,         // reveal a slot, greeted by a box the first time
+    Note,         // once the memo pad is found: a box, then a paragraph into the pad
+    NoteQuietly,  // once the memo pad is found: a paragraph, no box
+    Sound,        // the effect sound
+    HidePicture,  // `picm` goes, and the background shows
+    Enable,       // a hotspot starts to respond
+    Disable,      // a hotspot stops responding
+    Screen,       // the word processor's screen lights up
+    Prompt,       // the entry prompt opens for a dial or a file number
+    ClosePrompt,
+};
 
 struct Step
 {
     Op op = Op::Say;
-    qint16 number = 0;               // the scene of a go, the slot of a find
+    qint16 number = 0;               // the scene of a go, the slot of a find, the spot, the prompt's mode
     const char16_t *text = nullptr;  // what is said or boxed; the paragraph of a note
     const char16_t *box = nullptr;   // the box that announces a note
-    const char *picture = nullptr;   // the picture of a go
 };
 
-constexpr Step say(const char16_t *text) { return {Op::Say, 0, text, nullptr, nullptr}; }
-constexpr Step box(const char16_t *text) { return {Op::Box, 0, text, nullptr, nullptr}; }
-constexpr Step go(int scene, const char *picture) { return {Op::Go, qint16(scene), nullptr, nullptr, picture}; }
-constexpr Step find(int slot, const char16_t *text) { return {Op::Find, qint16(slot), text, nullptr, nullptr}; }
-constexpr Step note(const char16_t *text, const char16_t *announce) { return {Op::Note, 0, text, announce, nullptr}; }
-constexpr Step sound() { return {Op::Sound, 0, nullptr, nullptr, nullptr}; }
+constexpr Step say(const char16_t *text) { return {Op::Say, 0, text, nullptr}; }
+constexpr Step box(const char16_t *text) { return {Op::Box, 0, text, nullptr}; }
+constexpr Step go(int scene) { return {Op::Go, qint16(scene), nullptr, nullptr}; }
+constexpr Step find(Item item, const char16_t *text) { return {Op::Find, slotOf(item), text, nullptr}; }
+constexpr Step note(const char16_t *text, const char16_t *announce) { return {Op::Note, 0, text, announce}; }
+constexpr Step noteQuietly(const char16_t *text) { return {Op::NoteQuietly, 0, text, nullptr}; }
+constexpr Step sound() { return {Op::Sound, 0, nullptr, nullptr}; }
+constexpr Step hidePicture() { return {Op::HidePicture, 0, nullptr, nullptr}; }
+constexpr Step enable(Hotspot spot) { return {Op::Enable, qint16(spot), nullptr, nullptr}; }
+constexpr Step disable(Hotspot spot) { return {Op::Disable, qint16(spot), nullptr, nullptr}; }
+constexpr Step lightScreen() { return {Op::Screen, 0, nullptr, nullptr}; }
+constexpr Step prompt(Inmode mode) { return {Op::Prompt, qint16(mode), nullptr, nullptr}; }
+constexpr Step closePrompt() { return {Op::ClosePrompt, 0, nullptr, nullptr}; }
 
-// The few actions that branch are functions. They return false when they
-// leave at once, skipping the finishing step (and so keeping `selitem`).
-using Puzzle = bool (*)(Game &);
+// What an action asks for once it is done: the finishing step (place the
+// hotspots, put the armed item away), or to leave at once and keep the item.
+enum class Next : quint8 { Finish, LeaveAtOnce };
 
-inline constexpr int maxSteps = 3;
+// The few actions that branch are functions, beside the table.
+using Puzzle = Next (*)(Game &);
+
+inline constexpr int maxSteps = 4;
 
 struct Action
 {
@@ -63,3 +88,11 @@ constexpr Action puzzle(Hotspot hotspot, Click click, int scene, Puzzle run)
 
 const Action *findAction(Hotspot hotspot, Click click, int scene);
 std::span<const Action> actionTable();
+
+// The picture area outside every hotspot, the entry prompt's OK and the
+// inventory's Use: they branch on the armed item, the scene or the prompt's
+// mode, and their texts stand beside the table with all the others.
+void clickBarePicture(Game &g);
+void doubleClickBarePicture(Game &g);
+void confirmEntry(Game &g, const QString &text);
+void askWhereToUse(Game &g);

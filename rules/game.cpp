@@ -6,19 +6,31 @@
 
 namespace {
 
-constexpr int matches = 6;
-constexpr int finalScene = 13;
+// Tells the windows once a command is through, however it left.
+class ChangeNotice
+{
+public:
+    explicit ChangeNotice(Game *game) : m_game(game) {}
+    ~ChangeNotice() { emit m_game->changed(); }
+    ChangeNotice(const ChangeNotice &) = delete;
+    ChangeNotice &operator=(const ChangeNotice &) = delete;
+
+private:
+    Game *m_game;
+};
 
 } // namespace
 
-Game::Game(Stage &stage)
-    : m_stage(stage)
+Game::Game(Stage &stage, QObject *parent)
+    : QObject(parent)
+    , m_stage(stage)
 {
     m_controls.hotspots = startPlaces();
 }
 
 void Game::lookAround()
 {
+    const ChangeNotice notice(this);
     if (!m_controls.seeingEnabled)
         return;
     m_controls.picmShown = true;
@@ -29,7 +41,7 @@ void Game::lookAround()
     m_stage.say(QString());
 
     ++m_state.seecount;
-    enterScene(m_state.seecount, scenePicture(m_state.seecount));
+    enterScene(m_state.seecount);
     if (m_state.seecount == 3)
         m_state.seecount = 0;
     placeview();
@@ -43,14 +55,16 @@ void Game::quit()
 
 void Game::clickHotspot(Hotspot spot)
 {
+    const ChangeNotice notice(this);
     if (!m_controls.enabled(spot))
         return;
-    if (runAction(spot, Click::Single))
+    if (runAction(spot, Click::Single) == Next::Finish)
         placescene();
 }
 
 void Game::doubleClickHotspot(Hotspot spot)
 {
+    const ChangeNotice notice(this);
     if (!m_controls.enabled(spot))
         return;
     // Only these two spots know a double click; on the others the second
@@ -63,80 +77,57 @@ void Game::doubleClickHotspot(Hotspot spot)
     }
 }
 
-bool Game::runAction(Hotspot spot, Click click)
+Next Game::runAction(Hotspot spot, Click click)
 {
     const Action *action = findAction(spot, click, m_state.scene);
     if (!action)
-        return true;
+        return Next::Finish;
     if (action->puzzle)
         return action->puzzle(*this);
     for (const Step &step : action->stepList())
         run(step);
-    return true;
+    return Next::Finish;
 }
 
 void Game::clickPicture()
 {
-    if (selitem() == matches) {
-        for (const char16_t *text : {u"ちりちり・・・・", u"火が引火したようだ", u"火が大きくなっていく", u"大変だ！！！！",
-                                     u"火事だ！！！！", u"お宝が・・・・・", u"終了します"})
-            m_stage.box(QString::fromUtf16(text));
-        m_stage.end();
-        return;
-    }
-    if (m_state.scene == finalScene)
-        m_stage.say(QString::fromUtf16(u"ん？何かありそうだよく調べてみよう"));
-    m_stage.beep();
+    const ChangeNotice notice(this);
+    clickBarePicture(*this);
 }
 
 void Game::doubleClickPicture()
 {
-    if (m_state.scene != finalScene || !m_controls.memoFound)
-        return;
-    playsnd();
-    m_stage.say(QString::fromUtf16(u"あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。"));
-    m_stage.memoAdd(QString::fromUtf16(u"クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)"));
+    const ChangeNotice notice(this);
+    doubleClickBarePicture(*this);
 }
 
 void Game::enterOk(const QString &text)
 {
-    switch (m_state.inmode) {
-    case 1:
-        if (text == u"222") {
-            m_stage.say(QString::fromUtf16(u"何かの文章がロードされた"));
-            note(QString::fromUtf16(u"＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う　辛いからし　ラッパの城　　　　　　　　　はるまげどん２　ベーシック　ツナマヨにクリ　　　　　　トマトのキャッツ　のろまなシャーク　"), QString::fromUtf16(u"この文をメモ帳に書き込みます"));
-        }
-        break;
-    case 2:
-        if (const auto value = parseDial(text))
-            m_state.dialleft = *value;
-        break;
-    case 3:
-        if (const auto value = parseDial(text))
-            m_state.dialright = *value;
-        break;
-    default:
-        break;
-    }
+    const ChangeNotice notice(this);
+    confirmEntry(*this, text);
 }
 
 void Game::selectItem(int slot)
 {
+    const ChangeNotice notice(this);
     m_inventory.select(slot);
 }
 
 void Game::examineItem()
 {
+    const ChangeNotice notice(this);
     m_inventory.examine();
 }
 
 void Game::useItem()
 {
-    m_stage.say(QString::fromUtf16(u"道具をどこに使いますか？（使いたい場所をクリックしてください）"));
+    const ChangeNotice notice(this);
+    askWhereToUse(*this);
 }
 
 void Game::backFromItems()
 {
+    const ChangeNotice notice(this);
     m_inventory.back();
 }
 
@@ -159,31 +150,65 @@ Hit Game::hitAt(QPoint pixel) const
 
 void Game::run(const Step &step)
 {
+    const auto text = [&step] { return QString::fromUtf16(step.text); };
     switch (step.op) {
     case Op::Say:
-        m_stage.say(QString::fromUtf16(step.text));
+        m_stage.say(text());
         break;
     case Op::Box:
-        m_stage.box(QString::fromUtf16(step.text));
+        m_stage.box(text());
         break;
     case Op::Go:
-        enterScene(step.number, step.picture);
+        enterScene(step.number);
         break;
     case Op::Find:
-        finditem(step.number, QString::fromUtf16(step.text));
+        finditem(step.number, text());
         break;
     case Op::Note:
-        note(QString::fromUtf16(step.text), QString::fromUtf16(step.box));
+        if (m_controls.memoFound) {
+            m_stage.box(QString::fromUtf16(step.box));
+            m_stage.memoAdd(text());
+        }
+        break;
+    case Op::NoteQuietly:
+        if (m_controls.memoFound)
+            m_stage.memoAdd(text());
         break;
     case Op::Sound:
-        playsnd();
+        m_stage.play(Sound::Effect);
+        break;
+    case Op::HidePicture:
+        m_controls.picmShown = false;
+        break;
+    case Op::Enable:
+        m_controls.enabled(Hotspot(step.number)) = true;
+        break;
+    case Op::Disable:
+        m_controls.enabled(Hotspot(step.number)) = false;
+        break;
+    case Op::Screen:
+        m_controls.cpsSize = m_stage.loadScreen(QStringLiteral("picword.rle"));
+        m_controls.cpsShown = true;
+        break;
+    case Op::Prompt: {
+        const auto mode = Inmode(step.number);
+        m_controls.entryText = mode == Inmode::LeftDial    ? QString::number(m_state.dialleft)
+                               : mode == Inmode::RightDial ? QString::number(m_state.dialright)
+                                                           : QString();
+        m_controls.promptShown = true;
+        m_state.inmode = mode;
+        emit entryTextChanged(m_controls.entryText);
+        break;
+    }
+    case Op::ClosePrompt:
+        m_controls.promptShown = false;
         break;
     }
 }
 
-void Game::enterScene(int scene, const char *picture)
+void Game::enterScene(int scene)
 {
-    const QString file = QString::fromLatin1(picture);
+    const QString file = QString::fromLatin1(sceneRow(scene).picture);
     m_stage.showPicture(file);
     m_controls.picture = file;
     m_state.scene = qint16(scene);
@@ -195,19 +220,6 @@ void Game::finditem(int slot, const QString &text)
         return;
     m_stage.box(text);
     m_inventory.reveal(slot);
-}
-
-void Game::note(const QString &paragraph, const QString &announce)
-{
-    if (!m_controls.memoFound)
-        return;
-    m_stage.box(announce);
-    m_stage.memoAdd(paragraph);
-}
-
-void Game::playsnd()
-{
-    m_stage.play(QStringLiteral("snd011.wav"));
 }
 
 void Game::placescene()

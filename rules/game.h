@@ -1,10 +1,12 @@
 #pragma once
 
 #include "rules/actions.h"
+#include "rules/items.h"
 #include "rules/stage.h"
 #include "rules/state.h"
 #include "rules/inventory.h"
 
+#include <QObject>
 #include <QPoint>
 
 #include <optional>
@@ -19,11 +21,15 @@ struct Hit
 };
 
 // The rules of the room. Every entry point is one click of the player; it
-// runs to the end before the next click is taken.
-class Game
+// runs to the end before the next click is taken. Passing moments go to the
+// stage as they happen; what lasts is kept here, and `changed` tells the
+// windows to show it again once the click is done.
+class Game : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit Game(Stage &stage);
+    explicit Game(Stage &stage, QObject *parent = nullptr);
 
     // Main window commands.
     void lookAround();
@@ -42,12 +48,10 @@ public:
 
     Hit hitAt(QPoint pixel) const;
 
-    // The steps actions are made of; puzzles call them directly.
+    // The steps actions are made of; puzzles run them too.
     void run(const Step &step);
-    void enterScene(int scene, const char *picture);
+    void enterScene(int scene);
     void finditem(int slot, const QString &text);
-    void note(const QString &paragraph, const QString &announce);
-    void playsnd();
     void placescene();
     void placeview();
 
@@ -61,9 +65,16 @@ public:
 
     qint16 selitem() const { return m_inventory.selitem(); }
     void setSelitem(qint16 slot) { m_inventory.setSelitem(slot); }
+    bool armed(Item item) const { return selitem() == slotOf(item); }
+
+signals:
+    // The record, the controls or the belongings may show differently now.
+    void changed();
+    // The entry prompt was (re)filled; the player's own typing is replaced.
+    void entryTextChanged(const QString &text);
 
 private:
-    bool runAction(Hotspot spot, Click click);
+    Next runAction(Hotspot spot, Click click);
 
     Stage &m_stage;
     GameState m_state;
@@ -73,6 +84,7 @@ private:
 
 // The screen places of the word processor's screen inside `picm`.
 inline constexpr QPoint cpsPlace{600, 300};
+inline constexpr int finalScene = 13;
 
 // Dial values as the entry prompt takes them; nothing when the text is not a
 // 16-bit whole number.

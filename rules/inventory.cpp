@@ -28,13 +28,13 @@ void Inventory::select(int slot)
         return;
     m_selitem = qint16(slot);
     m_pictureSlot = slot;
-    m_label = QString::fromUtf16(item(slot).name);
+    m_label = QString::fromUtf16(itemInfo(slot).name);
 }
 
 void Inventory::examine()
 {
     if (isSlot(m_selitem))
-        m_label = QString::fromUtf16(item(m_selitem).description);
+        m_label = QString::fromUtf16(itemInfo(m_selitem).description);
 }
 
 void Inventory::back()

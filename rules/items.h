@@ -2,13 +2,34 @@
 
 #include <QtGlobal>
 
-inline constexpr int itemCount = 9;
+// The nine belongings, by the slot each stands in. `selitem` holds a slot
+// number, 0 for none.
+enum class Item : qint16 {
+    None = 0,
+    Cassette,
+    Floppy,
+    Pencil,
+    Badge,
+    Coin,
+    Matches,
+    DeskKey,
+    Secret,
+    SafeKey,
+};
 
-struct Item
+inline constexpr int itemCount = 9;
+static_assert(int(Item::SafeKey) == itemCount, "every slot has an item");
+
+constexpr qint16 slotOf(Item item)
 {
-    qint16 slot;
+    return qint16(item);
+}
+
+struct ItemInfo
+{
+    Item item;
     const char16_t *name;
     const char16_t *description;
 };
 
-const Item &item(int slot); // 1 to 9
+const ItemInfo &itemInfo(int slot); // 1 to 9

@@ -3,9 +3,17 @@
 #include <QSize>
 #include <QString>
 
-// What the rules need from the windows. The main window implements it for the
-// player; tests implement it with a recorder. Every call returns only when the
-// player has answered, so an action reads top to bottom.
+// The rules name their sounds; the sound layer knows the files.
+enum class Sound : quint8 { Effect, Tape, Voice };
+
+// What happens on the windows at one moment, as the rules ask for it: texts,
+// boxes, sounds, pictures, the end. What lasts (the scene, what is shown and
+// enabled, the entry prompt's text) is not sent here; it lives in the game's
+// model, and the windows show it when the game says it changed.
+//
+// The main window implements this for the player; tests implement it with a
+// recorder. Every call returns only when the player has answered, so an
+// action reads top to bottom.
 class Stage
 {
 public:
@@ -18,7 +26,6 @@ public:
     virtual void end() = 0;                               // at once, nothing saved
     virtual void showPicture(const QString &file) = 0;    // into the picture area; fatal when unreadable
     virtual QSize loadScreen(const QString &file) = 0;    // the word processor's screen; its size in pixels
-    virtual void play(const QString &file) = 0;           // returns at once
+    virtual void play(Sound sound) = 0;                   // returns at once
     virtual void memoAdd(const QString &paragraph) = 0;
-    virtual void setEntryText(const QString &text) = 0;
 };

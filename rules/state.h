@@ -7,13 +7,16 @@
 
 #include <array>
 
+// What the entry prompt's OK stores.
+enum class Inmode : qint16 { None = 0, FileNumber, LeftDial, RightDial };
+
 // The game's own record. Fields are 16-bit like the dials they store, so a
 // value typed into the safe wraps exactly as the game has always wrapped it.
 struct GameState
 {
     qint16 seecount = 0;
     qint16 scene = 0;
-    qint16 inmode = 0;
+    Inmode inmode = Inmode::None;
     qint16 fdin = 0;
     qint16 rubbed = 0;
     qint16 drawerkey = 0;
@@ -36,6 +39,7 @@ struct Controls
     bool memoFound = false;     // the Memo button is enabled
     bool picmShown = true;      // false while looking behind
     bool promptShown = false;   // `inputed` and `kimeru`
+    QString entryText;          // what the prompt was opened with
     bool cpsShown = false;      // the word processor's screen
     QSize cpsSize;              // in pixels, the size of its picture
     bool seeingEnabled = true;

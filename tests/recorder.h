@@ -5,6 +5,24 @@
 
 #include <QStringList>
 
+// Log lines as the recorder writes them, so an expected log reads like the
+// action's row.
+inline QString says(const char16_t *text) { return QStringLiteral("say ") + QString::fromUtf16(text); }
+inline QString boxes(const char16_t *text) { return QStringLiteral("box ") + QString::fromUtf16(text); }
+inline QString notes(const char16_t *text) { return QStringLiteral("memo ") + QString::fromUtf16(text); }
+inline QString plays(Sound sound)
+{
+    switch (sound) {
+    case Sound::Effect:
+        return QStringLiteral("play effect");
+    case Sound::Tape:
+        return QStringLiteral("play tape");
+    case Sound::Voice:
+        return QStringLiteral("play voice");
+    }
+    return {};
+}
+
 // A stage that writes down everything the rules ask of the windows, in order.
 class Recorder : public Stage
 {
@@ -28,9 +46,8 @@ public:
         log << QStringLiteral("screen ") + file;
         return screenSize;
     }
-    void play(const QString &file) override { log << QStringLiteral("play ") + file; }
+    void play(Sound sound) override { log << plays(sound); }
     void memoAdd(const QString &paragraph) override { log << QStringLiteral("memo ") + paragraph; }
-    void setEntryText(const QString &text) override { log << QStringLiteral("entry ") + text; }
 
     // Only the entries of one kind, without their tag.
     QStringList only(const QString &kind) const

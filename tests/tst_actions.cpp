@@ -59,6 +59,8 @@ struct Play
     explicit Play(int scene, bool padFound = true)
     {
         game.controls().memoFound = padFound;
+        QObject::connect(&game, &Game::entryTextChanged, &game,
+                         [this](const QString &text) { stage.log << QStringLiteral("entry ") + text; });
         moveTo(scene);
     }
 
@@ -89,13 +91,8 @@ struct Play
 
 void ActionsTest::everyMoveShowsThePictureOfItsScene()
 {
-    for (const Action &action : actionTable()) {
-        for (const Step &step : action.stepList()) {
-            if (step.op == Op::Go)
-                QCOMPARE(QString::fromLatin1(step.picture), QString::fromLatin1(scenePicture(step.number)));
-        }
-    }
-    // The puzzles that change the scene by hand, too.
+    // A go names only its scene; the puzzles that change the scene take the
+    // picture from the scene table too.
     Play play(6);
     play.click(Hotspot::Cp4);
     QCOMPARE(play.game.controls().picture, QString::fromLatin1(scenePicture(play.game.state().scene)));
@@ -128,7 +125,7 @@ void ActionsTest::eachItemIsFoundAtExactlyOnePlace()
 void ActionsTest::aSecondFindShowsNoBox()
 {
     Play play(8);
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList{QStringLiteral("box ") + t(u"マッチを手に入れた")});
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList{boxes(u"マッチを手に入れた")});
     QVERIFY(play.game.inventory().owns(6));
     QCOMPARE(play.click(Hotspot::Cp2), QStringList());
 }
@@ -136,10 +133,10 @@ void ActionsTest::aSecondFindShowsNoBox()
 void ActionsTest::findingsAreNotedOnlyOnceThePadIsFound()
 {
     Play play(6, false);
-    QCOMPARE(play.click(Hotspot::Cp1), QStringList{QStringLiteral("say ") + t(u"本棚に数冊本が並べられている")});
+    QCOMPARE(play.click(Hotspot::Cp1), QStringList{says(u"本棚に数冊本が並べられている")});
     play.game.controls().memoFound = true;
-    const QStringList noted{QStringLiteral("say ") + t(u"本棚に数冊本が並べられている"), QStringLiteral("box ") + t(u"本をメモ帳書き込みました"),
-                            QStringLiteral("memo ") + t(u"「０の殺人」「８の殺人」「メビウスの殺人」「探偵映画」「人形はコタツで推理する」「人形は遠足で推理する」「人形は眠らない」「殺戮にいたる病」「腐蝕の街」「死に神になった少年」＠以上　ヨルダサ　「ショートショートの広場１．２．３」")};
+    const QStringList noted{says(u"本棚に数冊本が並べられている"), boxes(u"本をメモ帳書き込みました"),
+                            notes(u"「０の殺人」「８の殺人」「メビウスの殺人」「探偵映画」「人形はコタツで推理する」「人形は遠足で推理する」「人形は眠らない」「殺戮にいたる病」「腐蝕の街」「死に神になった少年」＠以上　ヨルダサ　「ショートショートの広場１．２．３」")};
     QCOMPARE(play.click(Hotspot::Cp1), noted);
     QCOMPARE(play.click(Hotspot::Cp1), noted);
 }
@@ -148,15 +145,15 @@ void ActionsTest::thePadIsFoundOnce()
 {
     Play play(4, false);
     QCOMPARE(play.click(Hotspot::Cp1),
-             QStringList({QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）")}));
+             QStringList({plays(Sound::Effect), says(u"メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）")}));
     QVERIFY(play.game.controls().memoFound);
-    QCOMPARE(play.click(Hotspot::Cp1), QStringList{QStringLiteral("say ") + t(u"メモ帳はもうないことにしといて下さい。")});
+    QCOMPARE(play.click(Hotspot::Cp1), QStringList{says(u"メモ帳はもうないことにしといて下さい。")});
 }
 
 void ActionsTest::lookingBehindHidesThePictureUntilLookAround()
 {
     Play play(2);
-    QCOMPARE(play.click(Hotspot::Cp3), QStringList{QStringLiteral("say ") + t(u"うわ、何も見えなくなった。かわりに後ろが見えた。")});
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList{says(u"うわ、何も見えなくなった。かわりに後ろが見えた。")});
     QVERIFY(!play.game.controls().picmShown);
     play.game.lookAround();
     QVERIFY(play.game.controls().picmShown);
@@ -185,18 +182,18 @@ void ActionsTest::theDeskDoubleClickReplacesTheClickText()
 
     play.stage.take();
     play.game.doubleClickHotspot(Hotspot::Cp1);
-    QCOMPARE(play.stage.take(), QStringList({QStringLiteral("say ") + t(u"おっ！変な自作短編小説発見"), QStringLiteral("box ") + t(u"メモ帳に書き込みません")}));
+    QCOMPARE(play.stage.take(), QStringList({says(u"おっ！変な自作短編小説発見"), boxes(u"メモ帳に書き込みません")}));
     QCOMPARE(play.game.selitem(), 0);
 }
 
 void ActionsTest::theSecretSpotRepeatsItsWholeActionEveryClick()
 {
     Play play(3, false);
-    QCOMPARE(play.click(Hotspot::Cp5), QStringList({QStringLiteral("say ") + t(u"よくここを見つけることができました。あなたには特別にあるいいものをプレゼントします。"), QStringLiteral("box ???"),
-                                                    QStringLiteral("play snd011.wav")}));
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList({says(u"よくここを見つけることができました。あなたには特別にあるいいものをプレゼントします。"), QStringLiteral("box ???"),
+                                                    plays(Sound::Effect)}));
     play.game.controls().memoFound = true;
-    const QStringList again{QStringLiteral("say ") + t(u"よくここを見つけることができました。あなたには特別にあるいいものをプレゼントします。"), QStringLiteral("play snd011.wav"),
-                            QStringLiteral("memo ") + t(u"☆☆☆1100000000011☆☆☆☆(ゲームには無関係）")};
+    const QStringList again{says(u"よくここを見つけることができました。あなたには特別にあるいいものをプレゼントします。"), plays(Sound::Effect),
+                            notes(u"☆☆☆1100000000011☆☆☆☆(ゲームには無関係）")};
     QCOMPARE(play.click(Hotspot::Cp5), again);
     QCOMPARE(play.click(Hotspot::Cp5), again);
 }
@@ -240,13 +237,13 @@ void ActionsTest::hintsEndWithTheLastThatApplies()
 void ActionsTest::theTapeGoesInAndStaysInTheBag()
 {
     Play play(5);
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList{QStringLiteral("say ") + t(u"こっちにはテープが入っていないようだ")});
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList{says(u"こっちにはテープが入っていないようだ")});
     play.arm(1);
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList({QStringLiteral("box ") + t(u"カセットテープを入れた。"), QStringLiteral("say ") + t(u"カセットテープをいれまちた？")}));
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList({boxes(u"カセットテープを入れた。"), says(u"カセットテープをいれまちた？")}));
     QCOMPARE(play.game.state().tapepos, 1);
     QCOMPARE(play.game.selitem(), 0);
     QVERIFY(play.game.inventory().owns(1));
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList{QStringLiteral("say ") + t(u"さっきテープを入れたところだ。")});
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList{says(u"さっきテープを入れたところだ。")});
     // Put in again, the tape starts over.
     play.game.state().tapepos = 3;
     play.arm(1);
@@ -260,16 +257,16 @@ void ActionsTest::theTapeDeckWindsBetweenOneAndFour_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QStringList>("log");
-    const QStringList forward{QStringLiteral("play teipu.wav"), QStringLiteral("say ") + t(u"少し早送りしてみた。")};
-    const QStringList rewind{QStringLiteral("play teipu.wav"), QStringLiteral("say ") + t(u"少し巻き戻してみた。")};
-    const QStringList empty{QStringLiteral("say ") + t(u"テープが入ってないと思いますが・・・。")};
+    const QStringList forward{plays(Sound::Tape), says(u"少し早送りしてみた。")};
+    const QStringList rewind{plays(Sound::Tape), says(u"少し巻き戻してみた。")};
+    const QStringList empty{says(u"テープが入ってないと思いますが・・・。")};
     QTest::newRow("forward") << 2 << 1 << 2 << forward;
     QTest::newRow("forward at the end") << 2 << 4 << 4 << forward;
     QTest::newRow("rewind") << 3 << 3 << 2 << rewind;
     QTest::newRow("rewind at the start") << 3 << 1 << 1 << rewind;
     QTest::newRow("forward with no tape") << 2 << 0 << 0 << empty;
     QTest::newRow("rewind with no tape") << 3 << 0 << 0 << empty;
-    QTest::newRow("stop") << 1 << 2 << 2 << QStringList{QStringLiteral("say ") + t(u"（実は無意味な停止ボタンです）")};
+    QTest::newRow("stop") << 1 << 2 << 2 << QStringList{says(u"（実は無意味な停止ボタンです）")};
 }
 
 void ActionsTest::theTapeDeckWindsBetweenOneAndFour()
@@ -294,21 +291,21 @@ void ActionsTest::theTapeDeckPlaysWhatIsAtItsPosition()
         QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(recordings[pos - 1])});
     }
     play.game.state().tapepos = 4;
-    QCOMPARE(play.click(Hotspot::Cp4), QStringList({QStringLiteral("play koe.wav"), QStringLiteral("say ") + t(u"????? ?? ????(English)")}));
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList({plays(Sound::Voice), says(u"????? ?? ????(English)")}));
 }
 
 void ActionsTest::theDeskKeyOpensTheDrawer()
 {
     Play play(7);
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList{QStringLiteral("say ") + t(u"カギがかかっていて開きそうもない")});
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList{says(u"カギがかかっていて開きそうもない")});
     play.arm(7);
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList({QStringLiteral("say ") + t(u"カギを使った"), QStringLiteral("box ") + t(u"カギを使った"),
-                                                    QStringLiteral("play snd011.wav")}));
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList({says(u"カギを使った"), boxes(u"カギを使った"),
+                                                    plays(Sound::Effect)}));
     QCOMPARE(play.game.state().drawerkey, 1);
     QCOMPARE(play.game.selitem(), 0);
     QCOMPARE(play.game.state().scene, 7);
 
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList({QStringLiteral("say ") + t(u"引き出しが開いた。"), QStringLiteral("picture pic10.rle")}));
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList({says(u"引き出しが開いた。"), QStringLiteral("picture pic10.rle")}));
     QCOMPARE(play.game.state().scene, 12);
     QCOMPARE(play.game.controls().hotspots[1], QRect(1680, 2040, 1575, 1215)); // where the floppy lies
 }
@@ -316,20 +313,20 @@ void ActionsTest::theDeskKeyOpensTheDrawer()
 void ActionsTest::thePencilAndTheMatchesBringOutTheHiddenWriting()
 {
     Play play(8);
-    QCOMPARE(play.click(Hotspot::Cp3), QStringList{QStringLiteral("say ") + t(u"なぜかここだけ紙がでこぼこしている")});
-    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(u"なにかの液体がついて乾いたあとがある")});
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList{says(u"なぜかここだけ紙がでこぼこしている")});
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{says(u"なにかの液体がついて乾いたあとがある")});
 
     play.arm(3);
-    QCOMPARE(play.click(Hotspot::Cp3), QStringList({QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"「火駄理」と言う文字が浮き出てきた"),
-                                                    QStringLiteral("box ") + t(u"浮き出た文字をメモ帳の書き込みます"), QStringLiteral("memo ") + t(u"＞＞＞火駄理＜＜＜")}));
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList({plays(Sound::Effect), says(u"「火駄理」と言う文字が浮き出てきた"),
+                                                    boxes(u"浮き出た文字をメモ帳の書き込みます"), notes(u"＞＞＞火駄理＜＜＜")}));
     play.arm(6);
-    QCOMPARE(play.click(Hotspot::Cp4), QStringList({QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"「９５２３６１４２」と言う数字が浮き出てきた。"),
-                                                    QStringLiteral("box ") + t(u"浮き出た数字をメモ帳の書き込みます"), QStringLiteral("memo ") + t(u"＞＞＞９５２３６１４２＜＜＜")}));
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList({plays(Sound::Effect), says(u"「９５２３６１４２」と言う数字が浮き出てきた。"),
+                                                    boxes(u"浮き出た数字をメモ帳の書き込みます"), notes(u"＞＞＞９５２３６１４２＜＜＜")}));
     QCOMPARE(play.game.selitem(), 0); // the matches are put away: no fire
     QCOMPARE(play.game.state().rubbed, 1);
     QCOMPARE(play.game.state().heated, 1);
-    QCOMPARE(play.click(Hotspot::Cp3), QStringList{QStringLiteral("say ") + t(u"「火駄理」とよめる")});
-    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(u"「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）")});
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList{says(u"「火駄理」とよめる")});
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{says(u"「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）")});
 }
 
 void ActionsTest::theWordProcessorLoadsFile222()
@@ -337,52 +334,52 @@ void ActionsTest::theWordProcessorLoadsFile222()
     Play play(6);
     play.click(Hotspot::Cp4);
     Game &game = play.game;
-    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(u"フロッピードライブがある。今は何も入っていないようだ。")});
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{says(u"フロッピードライブがある。今は何も入っていないようだ。")});
     play.arm(2);
-    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("box ") + t(u"フロッピーを入れた")});
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{boxes(u"フロッピーを入れた")});
     QCOMPARE(game.state().fdin, 1);
 
-    QCOMPARE(play.click(Hotspot::Cp3), QStringList({QStringLiteral("screen picword.rle"), QStringLiteral("say ") + t(u"ワープロの電源が入った")}));
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList({QStringLiteral("screen picword.rle"), says(u"ワープロの電源が入った")}));
     QVERIFY(game.controls().cpsShown);
     QVERIFY(game.controls().enabled(Hotspot::Cp5));
 
-    QCOMPARE(play.click(Hotspot::Cp5), QStringList({QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）"),
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList({plays(Sound::Effect), says(u"『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）"),
                                                     QStringLiteral("entry ")}));
     QVERIFY(game.controls().promptShown);
-    QCOMPARE(game.state().inmode, 1);
+    QCOMPARE(game.state().inmode, Inmode::FileNumber);
 
     for (const QString &wrong : {QStringLiteral("２２２"), QStringLiteral("22"), QStringLiteral(" 222")}) {
         game.enterOk(wrong);
         QCOMPARE(play.stage.take(), QStringList());
     }
     game.enterOk(QStringLiteral("222"));
-    QCOMPARE(play.stage.take(), QStringList({QStringLiteral("say ") + t(u"何かの文章がロードされた"), QStringLiteral("box ") + t(u"この文をメモ帳に書き込みます"),
-                                             QStringLiteral("memo ") + t(u"＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う　辛いからし　ラッパの城　　　　　　　　　はるまげどん２　ベーシック　ツナマヨにクリ　　　　　　トマトのキャッツ　のろまなシャーク　")}));
+    QCOMPARE(play.stage.take(), QStringList({says(u"何かの文章がロードされた"), boxes(u"この文をメモ帳に書き込みます"),
+                                             notes(u"＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う　辛いからし　ラッパの城　　　　　　　　　はるまげどん２　ベーシック　ツナマヨにクリ　　　　　　トマトのキャッツ　のろまなシャーク　")}));
     QVERIFY(game.controls().promptShown);
 
     game.state().fdin = 0;
-    QCOMPARE(play.click(Hotspot::Cp5), QStringList({QStringLiteral("beep"), QStringLiteral("say ") + t(u"LOAD/.....フロッピーデスクが入っていません")}));
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList({QStringLiteral("beep"), says(u"LOAD/.....フロッピーデスクが入っていません")}));
 }
 
 void ActionsTest::dialsTakeWhatConvertsAndKeepTheirValueOtherwise()
 {
     Play play(9);
     Game &game = play.game;
-    QCOMPARE(play.click(Hotspot::Cp3), QStringList({QStringLiteral("say ") + t(u"ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）"), QStringLiteral("entry 0")}));
-    QCOMPARE(game.state().inmode, 2);
+    QCOMPARE(play.click(Hotspot::Cp3), QStringList({says(u"ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）"), QStringLiteral("entry 0")}));
+    QCOMPARE(game.state().inmode, Inmode::LeftDial);
     game.enterOk(QStringLiteral("68"));
     game.enterOk(QStringLiteral("abc"));
     QCOMPARE(game.state().dialleft, 68);
     QCOMPARE(play.click(Hotspot::Cp3).last(), QStringLiteral("entry 68"));
 
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList({QStringLiteral("say ") + t(u"ダイヤル番号を入力できます。＜右＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）"), QStringLiteral("entry 0")}));
-    QCOMPARE(game.state().inmode, 3);
+    QCOMPARE(play.click(Hotspot::Cp2), QStringList({says(u"ダイヤル番号を入力できます。＜右＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）"), QStringLiteral("entry 0")}));
+    QCOMPARE(game.state().inmode, Inmode::RightDial);
     game.enterOk(QStringLiteral("-7"));
     QCOMPARE(game.state().dialright, -7);
     QCOMPARE(play.click(Hotspot::Cp2).last(), QStringLiteral("entry -7"));
     QCOMPARE(game.state().dialleft, 68);
 
-    QCOMPARE(play.click(Hotspot::Cp1), QStringList{QStringLiteral("say ") + t(u"どうもこれが、宝が入っている物らしい。")});
+    QCOMPARE(play.click(Hotspot::Cp1), QStringList{says(u"どうもこれが、宝が入っている物らしい。")});
     QVERIFY(!game.controls().promptShown);
 }
 
@@ -425,13 +422,13 @@ void ActionsTest::theSafeOpensWithBothDialsAndTheKey()
     game.state().dialleft = 68;
     game.state().dialright = 29;
     game.controls().promptShown = true;
-    QCOMPARE(play.click(Hotspot::Cp4), QStringList{QStringLiteral("say ") + t(u"どうやら開きそうもない。（これをこのまま持ち帰るのはなし）")});
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList{says(u"どうやら開きそうもない。（これをこのまま持ち帰るのはなし）")});
     QVERIFY(!game.controls().promptShown);
 
     game.state().holekey = 1;
     const QRect safeSpot = game.controls().hotspots[0];
-    QCOMPARE(play.click(Hotspot::Cp4), QStringList({QStringLiteral("say ") + t(u"どうやら開きそうもない。（これをこのまま持ち帰るのはなし）"), QStringLiteral("play snd011.wav"),
-                                                    QStringLiteral("say ") + t(u"・・・やった！つ、ついに？？？な・・・・ない"), QStringLiteral("picture pic15.rle")}));
+    QCOMPARE(play.click(Hotspot::Cp4), QStringList({says(u"どうやら開きそうもない。（これをこのまま持ち帰るのはなし）"), plays(Sound::Effect),
+                                                    says(u"・・・やった！つ、ついに？？？な・・・・ない"), QStringLiteral("picture pic15.rle")}));
     QCOMPARE(game.state().scene, 13);
     QCOMPARE(game.controls().hotspots[0], safeSpot);
     QCOMPARE(game.controls().hotspotEnabled, (std::array<bool, 5>{false, false, false, false, false}));
@@ -442,21 +439,21 @@ void ActionsTest::theSafeOpensWithBothDialsAndTheKey()
     QCOMPARE(game.state().scene, 13);
     QCOMPARE(game.hitAt(QPoint(100, 100)), (Hit{Hit::Picture, Hotspot::Cp1}));
     game.clickPicture();
-    QCOMPARE(play.stage.take(), QStringList({QStringLiteral("say ") + t(u"ん？何かありそうだよく調べてみよう"), QStringLiteral("beep")}));
+    QCOMPARE(play.stage.take(), QStringList({says(u"ん？何かありそうだよく調べてみよう"), QStringLiteral("beep")}));
 }
 
 void ActionsTest::theKeyStaysArmedAtTheKeyhole()
 {
     Play play(9);
-    QCOMPARE(play.click(Hotspot::Cp5), QStringList{QStringLiteral("say ") + t(u"カギ穴がある")});
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList{says(u"カギ穴がある")});
     play.arm(9);
-    const QStringList used{QStringLiteral("say ") + t(u"カギを使った"), QStringLiteral("play snd011.wav")};
+    const QStringList used{says(u"カギを使った"), plays(Sound::Effect)};
     QCOMPARE(play.click(Hotspot::Cp5), used);
     QCOMPARE(play.game.selitem(), 9);
     QCOMPARE(play.click(Hotspot::Cp5), used);
     play.game.setSelitem(0);
     play.game.controls().promptShown = true;
-    QCOMPARE(play.click(Hotspot::Cp5), QStringList{QStringLiteral("say ") + t(u"どうやらこのカギは開いたようだ")});
+    QCOMPARE(play.click(Hotspot::Cp5), QStringList{says(u"どうやらこのカギは開いたようだ")});
     QVERIFY(!play.game.controls().promptShown);
 }
 
@@ -468,8 +465,8 @@ void ActionsTest::theEndingIsWrittenIntoThePadOnEveryDoubleClick()
 
     Play play(13);
     play.game.setSelitem(4);
-    const QStringList ending{QStringLiteral("play snd011.wav"), QStringLiteral("say ") + t(u"あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。"),
-                             QStringLiteral("memo ") + t(u"クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")};
+    const QStringList ending{plays(Sound::Effect), says(u"あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。"),
+                             notes(u"クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")};
     play.game.doubleClickPicture();
     QCOMPARE(play.stage.take(), ending);
     play.game.doubleClickPicture();
@@ -488,10 +485,10 @@ void ActionsTest::matchesOnTheBarePictureStartTheFire()
         play.arm(6);
         play.game.clickPicture();
         QCOMPARE(play.stage.take(),
-                 QStringList({QStringLiteral("box ") + t(u"ちりちり・・・・"), QStringLiteral("box ") + t(u"火が引火したようだ"),
-                              QStringLiteral("box ") + t(u"火が大きくなっていく"), QStringLiteral("box ") + t(u"大変だ！！！！"),
-                              QStringLiteral("box ") + t(u"火事だ！！！！"), QStringLiteral("box ") + t(u"お宝が・・・・・"),
-                              QStringLiteral("box ") + t(u"終了します"), QStringLiteral("end")}));
+                 QStringList({boxes(u"ちりちり・・・・"), boxes(u"火が引火したようだ"),
+                              boxes(u"火が大きくなっていく"), boxes(u"大変だ！！！！"),
+                              boxes(u"火事だ！！！！"), boxes(u"お宝が・・・・・"),
+                              boxes(u"終了します"), QStringLiteral("end")}));
     }
     // Anything else armed keeps its place; the click only beeps.
     Play play(2);

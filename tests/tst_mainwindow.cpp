@@ -105,7 +105,7 @@ void MainWindowTest::aClickOnASpotInsideAnotherReachesTheUpperOne()
     game.state().scene = 9;
     game.placescene();
     click(QPoint(3200, 2300)); // the right dial, inside the safe
-    QCOMPARE(game.state().inmode, 3);
+    QCOMPARE(game.state().inmode, Inmode::RightDial);
     QVERIFY(button("kimeru")->isVisible());
 }
 
@@ -114,7 +114,7 @@ void MainWindowTest::theLeftOverSpotOfScene11OnlyFinishes()
     Game &game = m_window->game();
     game.state().scene = 5;
     game.placescene();
-    game.enterScene(11, "pic6.rle");
+    game.enterScene(11);
     game.placescene();
     game.state().tapepos = 2;
     game.setSelitem(1);
@@ -135,7 +135,7 @@ void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()
     QCOMPARE(game.state().scene, 9);
 
     // Spot 2 on the tape deck: a double click winds once, not twice.
-    game.enterScene(11, "pic6.rle");
+    game.enterScene(11);
     game.placescene();
     game.state().tapepos = 1;
     doubleClick(QPoint(1700, 1500));

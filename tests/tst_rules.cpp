@@ -63,13 +63,13 @@ void RulesTest::lookAroundResetsWhatThePuzzlesOpened()
     c.promptShown = true;
     c.cpsShown = true;
     c.enabled(Hotspot::Cp5) = false;
-    game.state().inmode = 2;
+    game.state().inmode = Inmode::LeftDial;
     game.lookAround();
     QVERIFY(c.picmShown);
     QVERIFY(!c.promptShown);
     QVERIFY(!c.cpsShown);
     QVERIFY(c.enabled(Hotspot::Cp5));
-    QCOMPARE(game.state().inmode, 2);
+    QCOMPARE(game.state().inmode, Inmode::LeftDial);
 }
 
 void RulesTest::anArmedItemSurvivesLookAroundAndIsDroppedByTheNextClick()

@@ -35,7 +35,7 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     m_labmono->setWordWrap(true);
     m_labmono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    for (int slot = 1; slot <= 9; ++slot) {
+    for (int slot = 1; slot <= itemCount; ++slot) {
         auto *image = new QLabel(this);
         image->setObjectName(QStringLiteral("Image%1").arg(slot));
         const int column = (slot - 1) / 3;
@@ -83,20 +83,24 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     connect(command1, &QPushButton::clicked, this, &ItemsWindow::examine);
     connect(command2, &QPushButton::clicked, this, &ItemsWindow::use);
     connect(command3, &QPushButton::clicked, this, &ItemsWindow::back);
+    connect(&m_game, &Game::changed, this, &ItemsWindow::refresh);
 }
 
 void ItemsWindow::showModal()
 {
-    refresh();
     show();
+    refresh();
     raise();
     activateWindow();
 }
 
 void ItemsWindow::refresh()
 {
+    // Hidden, it shows nothing; the next showing brings it up to date.
+    if (isHidden())
+        return;
     const Inventory &inventory = m_game.inventory();
-    for (int slot = 1; slot <= 9; ++slot)
+    for (int slot = 1; slot <= itemCount; ++slot)
         m_slots[slot - 1]->setVisible(inventory.owns(slot));
     m_picmono->setPixmap(inventory.pictureSlot() ? itemPicture(inventory.pictureSlot()) : QPixmap());
     m_labmono->setText(inventory.label());
@@ -110,7 +114,6 @@ bool ItemsWindow::eventFilter(QObject *watched, QEvent *event)
         if (at != m_slots.end() && mouse->button() == Qt::LeftButton
             && (*at)->rect().contains(mouse->position().toPoint())) {
             m_game.selectItem(int(at - m_slots.begin()) + 1);
-            refresh();
             return true;
         }
     }
@@ -120,21 +123,18 @@ bool ItemsWindow::eventFilter(QObject *watched, QEvent *event)
 void ItemsWindow::examine()
 {
     m_game.examineItem();
-    refresh();
 }
 
 void ItemsWindow::use()
 {
     hide();
     m_game.useItem();
-    emit commandDone();
 }
 
 void ItemsWindow::back()
 {
     hide();
     m_game.backFromItems();
-    emit commandDone();
 }
 
 void ItemsWindow::closeEvent(QCloseEvent *event)

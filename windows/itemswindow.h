@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/items.h"
+
 #include <QWidget>
 
 #include <array>
@@ -21,7 +23,6 @@ public:
 
 signals:
     void frameClosed();
-    void commandDone();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -33,7 +34,7 @@ private:
     void back();
 
     Game &m_game;
-    std::array<QLabel *, 9> m_slots{};
+    std::array<QLabel *, itemCount> m_slots{};
     QLabel *m_picmono = nullptr;
     QLabel *m_labmono = nullptr;
 };

@@ -95,8 +95,11 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     connect(m_picm, &PictureArea::clicked, this, &MainWindow::clickPicture);
     connect(m_picm, &PictureArea::doubleClicked, this, &MainWindow::doubleClickPicture);
 
+    connect(&m_game, &Game::changed, this, &MainWindow::display);
+    connect(&m_game, &Game::entryTextChanged, m_inputed, &QLineEdit::setText);
+
     m_picm->setFocus();
-    sync();
+    display();
 }
 
 MainWindow::~MainWindow() = default;
@@ -106,7 +109,6 @@ ItemsWindow *MainWindow::itemsWindow()
     if (!m_items) {
         m_items = new ItemsWindow(m_game, this);
         connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::end);
-        connect(m_items, &ItemsWindow::commandDone, this, &MainWindow::sync);
     }
     return m_items;
 }
@@ -121,7 +123,7 @@ MemoWindow *MainWindow::memoWindow()
     return m_memoWindow;
 }
 
-void MainWindow::sync()
+void MainWindow::display()
 {
     const Controls &c = m_game.controls();
     m_memoButton->setEnabled(c.memoFound);
@@ -139,7 +141,8 @@ void MainWindow::say(const QString &text)
 
 void MainWindow::box(const QString &text)
 {
-    sync();
+    // The box stands over what the action has changed so far.
+    display();
     QMessageBox box(QMessageBox::NoIcon, appTitle, text, QMessageBox::Ok, this);
     box.exec();
 }
@@ -188,20 +191,15 @@ QSize MainWindow::loadScreen(const QString &file)
     return screen.size();
 }
 
-void MainWindow::play(const QString &file)
+void MainWindow::play(Sound sound)
 {
-    m_sound.play(file);
+    m_sound.play(soundFile(sound));
 }
 
 void MainWindow::memoAdd(const QString &paragraph)
 {
     memoWindow();
     m_memo.add(paragraph);
-}
-
-void MainWindow::setEntryText(const QString &text)
-{
-    m_inputed->setText(text);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -219,7 +217,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::lookAround()
 {
     m_game.lookAround();
-    sync();
 }
 
 void MainWindow::belongings()
@@ -240,7 +237,6 @@ void MainWindow::quit()
 void MainWindow::ok()
 {
     m_game.enterOk(m_inputed->text());
-    sync();
 }
 
 void MainWindow::clickPicture(QPoint pixel)
@@ -250,7 +246,6 @@ void MainWindow::clickPicture(QPoint pixel)
         m_game.clickHotspot(hit.spot);
     else if (hit.kind == Hit::Picture)
         m_game.clickPicture();
-    sync();
 }
 
 void MainWindow::doubleClickPicture(QPoint pixel)
@@ -260,5 +255,4 @@ void MainWindow::doubleClickPicture(QPoint pixel)
         m_game.doubleClickHotspot(hit.spot);
     else if (hit.kind == Hit::Picture)
         m_game.doubleClickPicture();
-    sync();
 }

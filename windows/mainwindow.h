@@ -4,6 +4,7 @@
 #include "rules/stage.h"
 #include "rules/memopad.h"
 #include "sound/player.h"
+#include "sound/sounds.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -35,8 +36,8 @@ public:
     ItemsWindow *itemsWindow();
     MemoWindow *memoWindow();
 
-    // Shows what the rules changed.
-    void sync();
+    // Shows the game's lasting state: what is shown, enabled and open.
+    void display();
 
     void say(const QString &text) override;
     void box(const QString &text) override;
@@ -45,9 +46,8 @@ public:
     void end() override;
     void showPicture(const QString &file) override;
     QSize loadScreen(const QString &file) override;
-    void play(const QString &file) override;
+    void play(Sound sound) override;
     void memoAdd(const QString &paragraph) override;
-    void setEntryText(const QString &text) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
