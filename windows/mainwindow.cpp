@@ -8,9 +8,12 @@
 #include "windows/memowindow.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -45,6 +48,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     , m_exit(exit ? std::move(exit) : Exit(endProcess))
     , m_game(*this)
     , m_background(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")))
+    , m_settings(Settings::load())
 {
     setObjectName(QStringLiteral("sform"));
     makeGameWindow(this, QStringLiteral("コルバネ"), 1620, 1590, 7455, 5970);
@@ -97,6 +101,11 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
 
     connect(&m_game, &Game::changed, this, &MainWindow::display);
     connect(&m_game, &Game::entryTextChanged, m_inputed, &QLineEdit::setText);
+
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(QPoint(0, 0))); });
 
     m_picm->setFocus();
     display();
@@ -206,6 +215,20 @@ void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, m_background);
+}
+
+QMenu *MainWindow::settingsMenu()
+{
+    if (!m_settingsMenu) {
+        m_settingsMenu = new QMenu(this);
+        m_settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+    }
+    return m_settingsMenu;
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    settingsMenu()->popup(event->globalPos());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "rules/memopad.h"
 #include "sound/player.h"
 #include "sound/sounds.h"
+#include "windows/settings.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class PictureArea;
@@ -49,8 +51,14 @@ public:
     void play(Sound sound) override;
     void memoAdd(const QString &paragraph) override;
 
+    // The player's settings, opened by a right click on the background or a
+    // button (never on the picture, whose clicks belong to the game) or F10.
+    QMenu *settingsMenu();
+    const Settings &settings() const { return m_settings; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -68,6 +76,8 @@ private:
     MemoPad m_memo;
     SoundPlayer m_sound;
     QPixmap m_background;
+    Settings m_settings;
+    QMenu *m_settingsMenu = nullptr;
 
     QLabel *m_labmes = nullptr;
     PictureArea *m_picm = nullptr;

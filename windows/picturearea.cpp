@@ -1,5 +1,6 @@
 #include "windows/picturearea.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -68,4 +69,10 @@ void PictureArea::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     m_pressed = false;
     emit doubleClicked(event->position().toPoint());
+}
+
+// A right click on the picture is the game's, not the settings menu's.
+void PictureArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
 }

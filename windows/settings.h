@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// The player's choices, kept with QSettings in their configuration folder
+// (~/.config/kolvane/kolvane.conf). None of them changes the game itself;
+// they change how it is shown and heard.
+struct Settings
+{
+    int zoom = 0;                 // whole-number scale of all three windows; 0 until first chosen
+    bool fullscreen = false;
+    bool captions = false;        // show what the voice says
+    bool revealHotspots = false;  // outline the enabled hotspots
+    bool pointingCursor = false;  // a pointing hand over hotspots
+    QString language;             // "ja", "en", or empty for the desktop's
+
+    // A value that is missing or makes no sense is the default; one line on
+    // standard error says which file was not understood.
+    static Settings load();
+    void save() const;
+
+    friend bool operator==(const Settings &, const Settings &) = default;
+};
