@@ -53,13 +53,8 @@ void guitar(QPainter &p, const QPointF &body, qreal scale, qreal degrees)
     p.restore();
 }
 
-} // namespace
-
-QImage drawBackground()
+void background(QPainter &p)
 {
-    QImage img = canvas(498, 398, grey(120));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     // Wall and floor, lit from the upper left as in a snapshot with flash.
     QLinearGradient wall(0, 0, 498, 260);
     wall.setColorAt(0, grey(200));
@@ -156,14 +151,10 @@ QImage drawBackground()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 170));
     p.drawRect(QRectF(0, 265, 498, 122));
-    return img;
 }
 
-QImage drawItem(int slot)
+void item(QPainter &p, int slot)
 {
-    QImage img = canvas(50, 50, QColor(0, 0, 128));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     switch (slot) {
     case 1:
@@ -260,16 +251,11 @@ QImage drawItem(int slot)
         key(p, QPointF(10, 25), 40, 0, true, QColor(168, 170, 176));
         break;
     }
-    return img;
 }
 
 // The icon is the game's goal: the locked box with its dial, and the key.
-QImage drawIcon(int size)
+void icon(QPainter &p, int size)
 {
-    QImage img(size, size, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
     p.setPen(Qt::NoPen);
     const QColor steel(78, 110, 92);
@@ -288,7 +274,23 @@ QImage drawIcon(int size)
     p.setBrush(QColor(220, 40, 30));
     p.drawRect(QRectF(12.3, 10, 1.4, 2.5));
     key(p, QPointF(22, 24), 12, -60, true, QColor(240, 196, 60));
-    return img;
+}
+
+} // namespace
+
+QImage drawBackground()
+{
+    return paint(498, 398, grey(120), background);
+}
+
+QImage drawItem(int slot)
+{
+    return paint(50, 50, QColor(0, 0, 128), [slot](QPainter &p) { item(p, slot); });
+}
+
+QImage drawIcon(int size)
+{
+    return paint(size, size, Qt::transparent, [size](QPainter &p) { icon(p, size); });
 }
 
 } // namespace Art
