@@ -87,9 +87,13 @@ int writeAll(const QString &root)
         if (!put(resources + QStringLiteral("item%1.bmp").arg(slot), BmpRle::encode(item, BmpRle::Depth::FourBit)))
             return fail(error);
     }
-    if (!put(resources + QStringLiteral("icon32.png"), png(Art::quantise(Art::drawIcon(32), 16)))
-        || !put(resources + QStringLiteral("icon128.png"), png(Art::drawIcon(128))))
-        return fail(error);
+    // The sizes of the hicolor icon theme. The pixel-drawn small ones have a
+    // handful of colours and go into a palette; the scaled ones keep theirs.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon = Art::drawIcon(size);
+        if (!put(resources + QStringLiteral("icon%1.png").arg(size), png(size <= 32 ? Art::quantise(icon, 16) : icon)))
+            return fail(error);
+    }
 
     const QByteArray voice = Art::voiceWav(&error);
     if (voice.isEmpty())

@@ -1,5 +1,5 @@
-// The pictures stored with the program: the window's grey photograph, the
-// nine inventory items and the program icon.
+// The pictures stored with the program: the window's grey photograph and the
+// nine inventory items.
 
 #include "artkit.h"
 #include "artscenes.h"
@@ -253,29 +253,6 @@ void item(QPainter &p, int slot)
     }
 }
 
-// The icon is the game's goal: the locked box with its dial, and the key.
-void icon(QPainter &p, int size)
-{
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(Qt::NoPen);
-    const QColor steel(78, 110, 92);
-    p.setBrush(steel.darker(150));
-    p.drawRoundedRect(QRectF(2, 5, 26, 24), 2, 2);
-    p.setBrush(steel);
-    p.drawRoundedRect(QRectF(3, 6, 24, 22), 1.5, 1.5);
-    p.setBrush(steel.lighter(140));
-    p.drawRect(QRectF(3, 6, 24, 2));
-    p.setBrush(QColor(40, 44, 42));
-    p.drawEllipse(QPointF(13, 17), 7, 7);
-    p.setBrush(QColor(220, 220, 214));
-    p.drawEllipse(QPointF(13, 17), 5.8, 5.8);
-    p.setBrush(QColor(120, 120, 118));
-    p.drawEllipse(QPointF(13, 17), 2.4, 2.4);
-    p.setBrush(QColor(220, 40, 30));
-    p.drawRect(QRectF(12.3, 10, 1.4, 2.5));
-    key(p, QPointF(22, 24), 12, -60, true, QColor(240, 196, 60));
-}
-
 } // namespace
 
 QImage drawBackground()
@@ -286,11 +263,6 @@ QImage drawBackground()
 QImage drawItem(int slot)
 {
     return paint(50, 50, QColor(0, 0, 128), [slot](QPainter &p) { item(p, slot); });
-}
-
-QImage drawIcon(int size)
-{
-    return paint(size, size, Qt::transparent, [size](QPainter &p) { icon(p, size); });
 }
 
 } // namespace Art
