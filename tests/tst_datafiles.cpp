@@ -14,6 +14,8 @@ class DataFilesTest : public QObject
 private slots:
     void everyScenePictureLoadsRunLengthCompressed_data();
     void everyScenePictureLoadsRunLengthCompressed();
+    void iconAtEveryThemeSize_data();
+    void iconAtEveryThemeSize();
 };
 
 void DataFilesTest::everyScenePictureLoadsRunLengthCompressed_data()
@@ -40,6 +42,26 @@ void DataFilesTest::everyScenePictureLoadsRunLengthCompressed()
     QVERIFY(bytes.size() > 34);
     const quint32 compression = qFromLittleEndian<quint32>(bytes.constData() + 30);
     QVERIFY2(compression == 1 || compression == 2, qPrintable(QString::number(compression)));
+}
+
+void DataFilesTest::iconAtEveryThemeSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("icon%1.png").arg(size))) << size;
+}
+
+// Desktops pick the icon file by its size; a wrong size or a square of
+// opaque background would show as a blur or a block in the dock.
+void DataFilesTest::iconAtEveryThemeSize()
+{
+    QFETCH(int, size);
+    const QString file = QStringLiteral(KOLVANE_DATA_DIR "/../resources/icon%1.png").arg(size);
+    QImage image;
+    QVERIFY2(image.load(file, "PNG"), qPrintable(file));
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
 }
 
 QTEST_GUILESS_MAIN(DataFilesTest)

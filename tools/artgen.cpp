@@ -9,6 +9,7 @@
 #include "artscenes.h"
 #include "artsound.h"
 #include "bmprle.h"
+#include "game/scenes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,19 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-struct SceneFile {
-    int scene;
-    const char *file;
-};
-
-// The scene table's picture names: the close-ups were numbered by the order
-// they were photographed, not by scene.
-constexpr SceneFile sceneFiles[] = {
-    {1, "pic1.rle"},  {2, "pic2.rle"},   {3, "pic3.rle"},   {4, "pic4.rle"},  {5, "pic5.rle"},
-    {6, "pic8.rle"},  {7, "pic9.rle"},   {8, "pic12.rle"},  {9, "pic14.rle"}, {10, "pic11.rle"},
-    {11, "pic6.rle"}, {12, "pic10.rle"}, {13, "pic15.rle"},
-};
 
 int fail(const QString &message)
 {
@@ -81,9 +69,9 @@ int writeAll(const QString &root)
     QString error;
     auto put = [&](const QString &path, const QByteArray &bytes) { return writeFile(path, bytes, &error); };
 
-    for (const SceneFile &s : sceneFiles) {
-        const QImage indexed = Art::quantise(Art::drawScene(s.scene), 256);
-        if (!put(data + QLatin1String(s.file), BmpRle::encode(indexed, BmpRle::Depth::EightBit)))
+    for (int scene = 1; scene < sceneCount; ++scene) {
+        const QImage indexed = Art::quantise(Art::drawScene(scene), 256);
+        if (!put(data + QLatin1String(sceneRow(scene).picture), BmpRle::encode(indexed, BmpRle::Depth::EightBit)))
             return fail(error);
     }
     const QImage word = Art::quantise(Art::drawWordScreen(), 16);
@@ -99,9 +87,13 @@ int writeAll(const QString &root)
         if (!put(resources + QStringLiteral("item%1.bmp").arg(slot), BmpRle::encode(item, BmpRle::Depth::FourBit)))
             return fail(error);
     }
-    if (!put(resources + QStringLiteral("icon32.png"), png(Art::quantise(Art::drawIcon(32), 16)))
-        || !put(resources + QStringLiteral("icon128.png"), png(Art::drawIcon(128))))
-        return fail(error);
+    // The sizes of the hicolor icon theme. The pixel-drawn small ones have a
+    // handful of colours and go into a palette; the scaled ones keep theirs.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon = Art::drawIcon(size);
+        if (!put(resources + QStringLiteral("icon%1.png").arg(size), png(size <= 32 ? Art::quantise(icon, 16) : icon)))
+            return fail(error);
+    }
 
     const QByteArray voice = Art::voiceWav(&error);
     if (voice.isEmpty())
@@ -128,17 +120,18 @@ QImage panel(const QImage &picture, int scene, const QString &title)
         return out;
     const QColor colours[] = {QColor(255, 40, 40), QColor(40, 220, 40), QColor(60, 120, 255),
                               QColor(255, 220, 0), QColor(255, 60, 255)};
-    const auto spots = Art::spots(scene);
+    const Art::Spots spot(scene);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 5; ++i) {
-        const QRectF r(spots[size_t(i)].x() * scale, spots[size_t(i)].y() * scale + caption,
-                       spots[size_t(i)].width() * scale, spots[size_t(i)].height() * scale);
-        p.setPen(QPen(colours[i], 2));
+    for (int number = 1; number <= 5; ++number) {
+        const QRectF place = spot(number);
+        const QRectF r(place.x() * scale, place.y() * scale + caption, place.width() * scale, place.height() * scale);
+        const QColor colour = colours[number - 1];
+        p.setPen(QPen(colour, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
         const QRectF tag(r.left() + 1, r.top() + 1, 14, 16);
-        p.fillRect(tag, colours[i]);
-        Art::text(p, tag, QString::number(i + 1), Qt::black, 13, Qt::AlignCenter, true);
+        p.fillRect(tag, colour);
+        Art::text(p, tag, QString::number(number), Qt::black, 13, Qt::AlignCenter, true);
     }
     return out;
 }
@@ -146,9 +139,9 @@ QImage panel(const QImage &picture, int scene, const QString &title)
 int contactSheet(const QString &file)
 {
     QList<QImage> panels;
-    for (const SceneFile &s : sceneFiles) {
-        const QImage shown = Art::quantise(Art::drawScene(s.scene), 256);
-        panels << panel(shown, s.scene, QStringLiteral("scene %1  %2").arg(s.scene).arg(QLatin1String(s.file)));
+    for (int scene = 1; scene < sceneCount; ++scene) {
+        const QImage shown = Art::quantise(Art::drawScene(scene), 256);
+        panels << panel(shown, scene, QStringLiteral("scene %1  %2").arg(scene).arg(QLatin1String(sceneRow(scene).picture)));
     }
     // Scene 10 once more with the machine switched on.
     QImage lit = Art::quantise(Art::drawScene(10), 256).convertToFormat(QImage::Format_RGB32);

@@ -66,25 +66,51 @@ QRectF toPixels(const QRect &t)
     return QRectF(t.x() / 15.0, t.y() / 15.0, t.width() / 15.0, t.height() / 15.0);
 }
 
-std::array<QRectF, 5> spots(int scene)
+namespace {
+
+// The scenes that do not place every spot themselves, and the one the player
+// always comes from: a spot the game has no place for stays where it was.
+struct Arrival
 {
-    // Drawn around the very places the game puts its spots. The tape deck
-    // keeps spot 5 where the audio set had it, the opened safe all of the
-    // closed one's.
+    int scene;
+    int from;
+};
+constexpr Arrival arrivals[] = {
+    {11, 5}, // the tape deck, from the audio set
+    {13, 9}, // the opened safe, from the closed one
+};
+
+Controls placed(int scene)
+{
     Controls controls;
-    const int row = scene == 13 ? 9 : scene;
-    if (row == 11)
-        apply(*scenePlacement(5), controls);
-    apply(row <= 3 ? *viewPlacement(row) : *scenePlacement(row), controls);
-    std::array<QRectF, 5> out;
-    for (int i = 0; i < 5; ++i)
-        out[size_t(i)] = toPixels(controls.hotspots[size_t(i)]);
-    return out;
+    const Placement *row = placementFor(scene);
+    const bool placesAll = row && std::all_of(row->spots.cbegin(), row->spots.cend(),
+                                              [](const auto &place) { return place.has_value(); });
+    if (!placesAll) {
+        const auto arrival = std::find_if(std::cbegin(arrivals), std::cend(arrivals),
+                                          [scene](const Arrival &a) { return a.scene == scene; });
+        if (arrival == std::cend(arrivals))
+            qFatal("scene %d leaves spots where they were, but has no scene it is entered from", scene);
+        controls = placed(arrival->from);
+    }
+    if (row)
+        apply(*row, controls);
+    return controls;
 }
 
-QRectF spot(int scene, int number)
+} // namespace
+
+Spots::Spots(int scene)
 {
-    return spots(scene)[size_t(number - 1)];
+    Controls controls = placed(scene);
+    for (int number = 1; number <= 5; ++number)
+        m_places[size_t(number - 1)] = toPixels(controls.place(Hotspot(number)));
+}
+
+QRectF Spots::operator()(int number) const
+{
+    Q_ASSERT(number >= 1 && number <= 5);
+    return m_places[size_t(number - 1)];
 }
 
 QImage quantise(const QImage &image, int maxColours)
@@ -139,13 +165,6 @@ QImage quantise(const QImage &image, int maxColours)
 QImage mapToTable(const QImage &image, const QList<QRgb> &table)
 {
     return indexWith(image.convertToFormat(QImage::Format_ARGB32), table, false);
-}
-
-QImage canvas(int width, int height, QColor fill)
-{
-    QImage img(width, height, QImage::Format_ARGB32);
-    img.fill(fill);
-    return img;
 }
 
 QColor mix(const QColor &a, const QColor &b, qreal t)
@@ -283,6 +302,46 @@ void scribble(QPainter &p, const QRectF &r, const QColor &ink, qreal lineGap, qu
         }
     }
     p.restore();
+}
+
+void boards(QPainter &p, const QRectF &r, const QColor &base, qreal boardHeight, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    bands(p, r, base.darker(108), base.lighter(104), 3);
+    p.save();
+    for (qreal y = r.top() + boardHeight; y < r.bottom(); y += boardHeight) {
+        p.setPen(QPen(base.darker(135), 1));
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+        p.setPen(QPen(base.darker(114), 1));
+        const qreal gy = y - boardHeight * (0.3 + 0.4 * rng.generateDouble());
+        const qreal gx = r.left() + rng.bounded(int(r.width()));
+        p.drawLine(QPointF(gx, gy), QPointF(gx + 30 + rng.bounded(50), gy));
+    }
+    p.restore();
+}
+
+void wallStrip(QPainter &p, qreal bottom)
+{
+    bands(p, QRectF(0, 0, pictureWidth, bottom), Tone::wallShade, Tone::wall, 3);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Tone::skirting);
+    p.drawRect(QRectF(0, bottom - 4, pictureWidth, 4));
+    p.restore();
+}
+
+void dropShadow(QPainter &p, const QPolygonF &shape, const QPointF &offset)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawPolygon(shape.translated(offset));
+    p.restore();
+}
+
+void dropShadow(QPainter &p, const QRectF &r, const QPointF &offset)
+{
+    dropShadow(p, QPolygonF(r), offset);
 }
 
 } // namespace Art

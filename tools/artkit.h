@@ -20,10 +20,18 @@ inline constexpr int pictureHeight = 241;
 
 QRectF toPixels(const QRect &twips);
 
-// The five spots of a scene (1 to 13) in picture pixels, spot 1 first. The
-// opened safe keeps the spots of the closed one.
-std::array<QRectF, 5> spots(int scene);
-QRectF spot(int scene, int number);
+// The five spots of a scene (1 to 13) in picture pixels, as the game places
+// them when the player walks in; numbered 1 to 5 like the game's spots.
+class Spots
+{
+public:
+    explicit Spots(int scene);
+
+    QRectF operator()(int number) const;
+
+private:
+    std::array<QRectF, 5> m_places;
+};
 
 // Reduces a drawing to at most maxColours indexed colours. The most common
 // colours win, so the flat areas keep their exact colour and only antialiased
@@ -34,7 +42,19 @@ QImage quantise(const QImage &image, int maxColours);
 // Nearest-colour mapping onto a fixed table.
 QImage mapToTable(const QImage &image, const QList<QRgb> &table);
 
-QImage canvas(int width = pictureWidth, int height = pictureHeight, QColor fill = Qt::black);
+// Every picture starts alike: a canvas in one colour and a smoothing painter
+// on it, which `draw` is given.
+template<typename Draw>
+QImage paint(int width, int height, const QColor &fill, Draw draw)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(fill);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    return image;
+}
 
 // Stepped gradient: a few flat bands instead of a smooth ramp, both for the
 // retro look and because every extra colour on a row breaks a run.
@@ -65,6 +85,16 @@ void woodFloor(QPainter &p, qreal floorTop, const QPointF &vanish, const QColor 
 
 // Rows of scribbled lines standing for printed or written text.
 void scribble(QPainter &p, const QRectF &r, const QColor &ink, qreal lineGap, quint32 seed);
+
+// A plank surface seen from above, for desk, cabinet and drawer tops.
+void boards(QPainter &p, const QRectF &r, const QColor &base, qreal boardHeight, quint32 seed);
+
+// The wall behind a close-up, down to its skirting board at `bottom`.
+void wallStrip(QPainter &p, qreal bottom);
+
+// The soft shadow of a thing lying on a surface, cast down and to the right.
+void dropShadow(QPainter &p, const QPolygonF &shape, const QPointF &offset = QPointF(2, 2));
+void dropShadow(QPainter &p, const QRectF &r, const QPointF &offset = QPointF(2, 2));
 
 } // namespace Art
 

@@ -3,7 +3,7 @@
 // and the furniture placed over the hotspots the game lays on the view.
 
 #include "artkit.h"
-#include "artscenes.h"
+#include "artcorners.h"
 
 #include <QPainterPath>
 
@@ -76,13 +76,12 @@ void printout(QPainter &p, const QPointF &c, qreal angle, quint32 seed)
     p.restore();
 }
 
+} // namespace
+
 // View 1: the audio rack in the left corner, the low cabinet with CDs and the
 // memo pad, a night window, printouts all over the floor.
-QImage viewOne()
+void viewOne(QPainter &p, const Spots &)
 {
-    QImage img = canvas();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal floorTop = 150;
     room(p, floorTop, 170, QPointF(190, 30), 11);
     sideWall(p, 26, floorTop, true);
@@ -192,16 +191,12 @@ QImage viewOne()
     printout(p, QPointF(268, 192), 25, 5);
     printout(p, QPointF(160, 232), 70, 6);
     printout(p, QPointF(94, 228), -50, 7);
-    return img;
 }
 
 // View 2: the wall shelf of books over the desk, the floor lamp, papers on
 // the floor and, at the right edge, the audio rack's speaker.
-QImage viewTwo()
+void viewTwo(QPainter &p, const Spots &)
 {
-    QImage img = canvas();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal floorTop = 152;
     room(p, floorTop, 150, QPointF(120, 24), 22);
     sideWall(p, 290, floorTop, false);
@@ -316,16 +311,12 @@ QImage viewTwo()
     p.drawRect(QRectF(150, 218, 9, 5));
     p.setBrush(QColor(200, 40, 40));
     p.drawRect(QRectF(150, 218, 9, 1.5));
-    return img;
 }
 
 // View 3: the tall chest of drawers, clothes on a rail, the reflector stove
 // and the small locked box on the floor.
-QImage viewThree()
+void viewThree(QPainter &p, const Spots &)
 {
-    QImage img = canvas();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal floorTop = 160;
     room(p, floorTop, 200, QPointF(210, 30), 33);
 
@@ -459,21 +450,6 @@ QImage viewThree()
     }
     star.closeSubpath();
     outlined(p, star, QColor(255, 220, 40), QColor(200, 150, 20), 0.6);
-    return img;
-}
-
-} // namespace
-
-QImage drawRoomView(int scene)
-{
-    switch (scene) {
-    case 1:
-        return viewOne();
-    case 2:
-        return viewTwo();
-    default:
-        return viewThree();
-    }
 }
 
 } // namespace Art

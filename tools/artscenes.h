@@ -18,8 +18,4 @@ inline constexpr int wordScreenTop = 20;
 inline constexpr int wordScreenWidth = 164;
 inline constexpr int wordScreenHeight = 115;
 
-// Scenes 1 to 3 and 4 to 13 live in two files.
-QImage drawRoomView(int scene);
-QImage drawCloseUp(int scene);
-
 } // namespace Art

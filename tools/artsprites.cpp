@@ -1,5 +1,5 @@
-// The pictures stored with the program: the window's grey photograph, the
-// nine inventory items and the program icon.
+// The pictures stored with the program: the window's grey photograph and the
+// nine inventory items.
 
 #include "artkit.h"
 #include "artscenes.h"
@@ -53,13 +53,8 @@ void guitar(QPainter &p, const QPointF &body, qreal scale, qreal degrees)
     p.restore();
 }
 
-} // namespace
-
-QImage drawBackground()
+void background(QPainter &p)
 {
-    QImage img = canvas(498, 398, grey(120));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     // Wall and floor, lit from the upper left as in a snapshot with flash.
     QLinearGradient wall(0, 0, 498, 260);
     wall.setColorAt(0, grey(200));
@@ -156,14 +151,10 @@ QImage drawBackground()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 170));
     p.drawRect(QRectF(0, 265, 498, 122));
-    return img;
 }
 
-QImage drawItem(int slot)
+void item(QPainter &p, int slot)
 {
-    QImage img = canvas(50, 50, QColor(0, 0, 128));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     switch (slot) {
     case 1:
@@ -260,35 +251,18 @@ QImage drawItem(int slot)
         key(p, QPointF(10, 25), 40, 0, true, QColor(168, 170, 176));
         break;
     }
-    return img;
 }
 
-// The icon is the game's goal: the locked box with its dial, and the key.
-QImage drawIcon(int size)
+} // namespace
+
+QImage drawBackground()
 {
-    QImage img(size, size, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    p.setPen(Qt::NoPen);
-    const QColor steel(78, 110, 92);
-    p.setBrush(steel.darker(150));
-    p.drawRoundedRect(QRectF(2, 5, 26, 24), 2, 2);
-    p.setBrush(steel);
-    p.drawRoundedRect(QRectF(3, 6, 24, 22), 1.5, 1.5);
-    p.setBrush(steel.lighter(140));
-    p.drawRect(QRectF(3, 6, 24, 2));
-    p.setBrush(QColor(40, 44, 42));
-    p.drawEllipse(QPointF(13, 17), 7, 7);
-    p.setBrush(QColor(220, 220, 214));
-    p.drawEllipse(QPointF(13, 17), 5.8, 5.8);
-    p.setBrush(QColor(120, 120, 118));
-    p.drawEllipse(QPointF(13, 17), 2.4, 2.4);
-    p.setBrush(QColor(220, 40, 30));
-    p.drawRect(QRectF(12.3, 10, 1.4, 2.5));
-    key(p, QPointF(22, 24), 12, -60, true, QColor(240, 196, 60));
-    return img;
+    return paint(498, 398, grey(120), background);
+}
+
+QImage drawItem(int slot)
+{
+    return paint(50, 50, QColor(0, 0, 128), [slot](QPainter &p) { item(p, slot); });
 }
 
 } // namespace Art
