@@ -1,4 +1,5 @@
 #include "windows/mainwindow.h"
+#include "windows/picturefile.h"
 #include "boxes.h"
 #include "playfolder.h"
 
@@ -7,41 +8,77 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 // Broken or hostile picture files end the game with a clear box, never with
-// a crash or a hang.
+// a crash, a hang or a picture made up from stale memory.
 class HostileFilesTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void aBrokenPictureEndsTheGameNamingTheFile_data();
     void aBrokenPictureEndsTheGameNamingTheFile();
 };
 
 namespace {
 
-// A 4 x 2 picture, run-length coded, with the given pixel stream.
-QByteArray rle(const QByteArray &stream, int bits = 8)
+// A picture 4 pixels wide, with the given colour table (or masks) and pixels.
+QByteArray bitmap(int bits, quint32 compression, qint32 height, const QByteArray &table, const QByteArray &pixels)
 {
-    const qint32 width = 4;
-    const qint32 height = 2;
     QByteArray header(54, '\0');
     char *h = header.data();
     h[0] = 'B';
     h[1] = 'M';
-    const quint32 paletteSize = 2 * 4;
-    qToLittleEndian<quint32>(54 + paletteSize + stream.size(), h + 2);
-    qToLittleEndian<quint32>(54 + paletteSize, h + 10);
+    qToLittleEndian<quint32>(54 + table.size() + pixels.size(), h + 2);
+    qToLittleEndian<quint32>(54 + table.size(), h + 10);
     qToLittleEndian<quint32>(40, h + 14);
-    qToLittleEndian<qint32>(width, h + 18);
+    qToLittleEndian<qint32>(4, h + 18);
     qToLittleEndian<qint32>(height, h + 22);
     qToLittleEndian<quint16>(1, h + 26);
     qToLittleEndian<quint16>(bits, h + 28);
-    qToLittleEndian<quint32>(bits == 8 ? 1 : 2, h + 30);
-    qToLittleEndian<quint32>(stream.size(), h + 34);
-    qToLittleEndian<quint32>(2, h + 46);
-    const QByteArray palette("\0\0\0\0\xff\xff\xff\0", 8);
-    return header + palette + stream;
+    qToLittleEndian<quint32>(compression, h + 30);
+    qToLittleEndian<quint32>(pixels.size(), h + 34);
+    qToLittleEndian<quint32>(bits <= 8 ? table.size() / 4 : 0, h + 46);
+    return header + table + pixels;
+}
+
+const QByteArray blackAndWhite("\0\0\0\0\xff\xff\xff\0", 8);
+
+// A 4 x `height` picture, run-length coded, with the given pixel stream.
+QByteArray rle(const QByteArray &stream, int bits = 8, qint32 height = 2)
+{
+    return bitmap(bits, bits == 8 ? 1 : 2, height, blackAndWhite, stream);
+}
+
+// The same 4 x 2 picture with the old 12-byte header: 16-bit sides, no
+// compression, a full table of three-byte colours.
+QByteArray core(const QByteArray &pixels)
+{
+    QByteArray out(26, '\0');
+    char *h = out.data();
+    h[0] = 'B';
+    h[1] = 'M';
+    const QByteArray table = QByteArray("\0\0\0\xff\xff\xff", 6) + QByteArray(254 * 3, '\0');
+    qToLittleEndian<quint32>(26 + table.size() + pixels.size(), h + 2);
+    qToLittleEndian<quint32>(26 + table.size(), h + 10);
+    qToLittleEndian<quint32>(12, h + 14);
+    qToLittleEndian<qint16>(4, h + 18);
+    qToLittleEndian<qint16>(2, h + 20);
+    qToLittleEndian<quint16>(1, h + 22);
+    qToLittleEndian<quint16>(8, h + 24);
+    return out + table + pixels;
 }
 
 QByteArray bytes(std::initializer_list<int> list)
@@ -52,7 +89,60 @@ QByteArray bytes(std::initializer_list<int> list)
     return out;
 }
 
+QList<QPoint> row(int y, std::initializer_list<int> xs = {0, 1, 2, 3})
+{
+    QList<QPoint> out;
+    for (int x : xs)
+        out << QPoint(x, y);
+    return out;
+}
+
+// Opens the other end of a pipe after a few seconds, so that a game stuck in
+// open() on it comes free and the test fails instead of hanging.
+class PipeWatchdog
+{
+public:
+    explicit PipeWatchdog(const QString &pipe)
+        : m_thread([this, path = QFile::encodeName(pipe)] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!m_stop) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        ::close(fd);
+                        m_fired = true;
+                        return;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~PipeWatchdog()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool fired() const { return m_fired; }
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_fired = false;
+    std::thread m_thread;
+};
+
 } // namespace
+
+void HostileFilesTest::initTestCase()
+{
+#ifdef __GLIBC__
+    // Fresh memory is zero often enough to hide pixels nobody set; have glibc
+    // fill it instead. Its per-thread cache skips the fill, which is why the
+    // pictures that test this are too tall for the cache.
+    mallopt(M_PERTURB, 0x5a);
+#endif
+}
 
 void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile_data()
 {
@@ -60,58 +150,137 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile_data()
     QVERIFY(real.open(QIODevice::ReadOnly));
     const QByteArray good = real.readAll();
 
+    // `made`: what stands in the picture's place; `reason`: what the box
+    // says is wrong, empty when the picture is shown; `lit`: the pixels of
+    // colour 1 then, all others being colour 0.
+    QTest::addColumn<QString>("made");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("directory");
-    QTest::addColumn<bool>("loads");
-    QTest::newRow("sound, 8-bit") << rle(bytes({4, 1, 0, 0, 2, 0, 2, 1, 0, 1})) << false << true;
-    QTest::newRow("sound, 4-bit") << rle(bytes({4, 0x10, 0, 0, 0, 4, 0x01, 0x10, 0, 1}), 4) << false << true;
-    QTest::newRow("zero size") << QByteArray() << false << false;
-    QTest::newRow("a directory") << QByteArray() << true << false;
-    QTest::newRow("truncated header") << good.left(30) << false << false;
-    QTest::newRow("truncated pixels") << good.left(good.size() / 2) << false << false;
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QList<QPoint>>("lit");
+    const QString file = QStringLiteral("file");
+    const QString ends = QStringLiteral("the file ends before its picture does");
+
+    QTest::newRow("sound, 8-bit") << file << rle(bytes({4, 1, 0, 0, 2, 0, 2, 1, 0, 1})) << QString()
+                                  << row(1) + row(0, {2, 3});
+    QTest::newRow("sound, 4-bit") << file << rle(bytes({4, 0x10, 0, 0, 0, 4, 0x01, 0x10, 0, 1}), 4) << QString()
+                                  << row(1, {0, 2}) + row(0, {1, 2});
+    QTest::newRow("every row but no end of bitmap") << file << rle(bytes({4, 1, 0, 0, 2, 0, 2, 1, 0, 0})) << QString()
+                                                    << row(1) + row(0, {2, 3});
+    QTest::newRow("old core header") << file << core(bytes({1, 1, 1, 1, 0, 1, 0, 1})) << QString()
+                                     << row(1) + row(0, {1, 3});
+    QTest::newRow("a row closed early, the rest is colour 0")
+        << file << rle(bytes({2, 1, 0, 0, 4, 1, 0, 1}), 8, 300) << QString() << row(299, {0, 1}) + row(298);
+    QTest::newRow("the picture closed early, 4-bit") << file << rle(bytes({4, 0x11, 0, 1}), 4, 300) << QString()
+                                                     << row(299);
+    QTest::newRow("a jump over pixels") << file << rle(bytes({1, 1, 0, 2, 2, 1, 1, 1, 0, 1}), 8, 300) << QString()
+                                        << row(299, {0}) + row(298, {3});
+
+    QTest::newRow("zero size") << file << QByteArray() << QStringLiteral("not a BMP file") << QList<QPoint>();
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray()
+                              << QStringLiteral("it is not a regular file") << QList<QPoint>();
+    QTest::newRow("a pipe") << QStringLiteral("pipe") << QByteArray() << QStringLiteral("it is not a regular file")
+                            << QList<QPoint>();
+    QTest::newRow("a link to a pipe") << QStringLiteral("link to pipe") << QByteArray()
+                                      << QStringLiteral("it is not a regular file") << QList<QPoint>();
+    QTest::newRow("a link to /dev/zero") << QStringLiteral("link to /dev/zero") << QByteArray()
+                                         << QStringLiteral("it is not a regular file") << QList<QPoint>();
+    QTest::newRow("truncated header") << file << good.left(30) << QStringLiteral("the file ends inside its header")
+                                      << QList<QPoint>();
+    QTest::newRow("truncated pixels") << file << good.left(good.size() / 2) << ends << QList<QPoint>();
     QByteArray huge = good;
     qToLittleEndian<qint32>(1 << 20, huge.data() + 18);
     qToLittleEndian<qint32>(1 << 20, huge.data() + 22);
-    QTest::newRow("header lies about the size") << huge << false << false;
+    QTest::newRow("header lies about the size") << file << huge << QStringLiteral("the header gives an impossible size")
+                                                << QList<QPoint>();
     QByteArray offset = good;
     qToLittleEndian<quint32>(1u << 30, offset.data() + 10);
-    QTest::newRow("pixels said to lie past the end") << offset << false << false;
-    QTest::newRow("a run longer than the row") << rle(bytes({200, 1, 0, 0, 4, 0, 0, 1})) << false << false;
-    QTest::newRow("more rows than the picture") << rle(bytes({4, 1, 0, 0, 4, 0, 0, 0, 4, 1, 0, 0, 4, 1, 0, 1})) << false << false;
-    QTest::newRow("a jump past the bottom") << rle(bytes({0, 2, 0, 9, 4, 1, 0, 1})) << false << false;
-    QTest::newRow("literal pixels past the row") << rle(bytes({0, 6, 1, 1, 1, 1, 1, 1, 0, 0, 4, 0, 0, 1})) << false << false;
-    QTest::newRow("no end of bitmap") << rle(bytes({4, 1, 0, 0})) << false << false;
+    QTest::newRow("pixels said to lie past the end") << file << offset
+                                                     << QStringLiteral("the header points outside the file")
+                                                     << QList<QPoint>();
+    QByteArray early = good;
+    qToLittleEndian<quint32>(54, early.data() + 10);
+    QTest::newRow("pixels said to start in the colour table")
+        << file << early << QStringLiteral("the pixels are said to start inside the header or colour table")
+        << QList<QPoint>();
+    QByteArray unknown = good;
+    qToLittleEndian<quint32>(56, unknown.data() + 14);
+    QTest::newRow("a header of unknown size") << file << unknown
+                                              << QStringLiteral("the header is of a kind the game does not know")
+                                              << QList<QPoint>();
+    QTest::newRow("bitfields without pixels") << file << bitmap(32, 3, 2, QByteArray(12, '\xff'), {}) << ends
+                                              << QList<QPoint>();
+    QTest::newRow("a run longer than the row") << file << rle(bytes({200, 1, 0, 0, 4, 0, 0, 1}))
+                                               << QStringLiteral("a run goes past the picture") << QList<QPoint>();
+    QTest::newRow("more rows than the picture") << file
+                                                << rle(bytes({4, 1, 0, 0, 4, 0, 0, 0, 0, 0, 4, 1, 0, 1}))
+                                                << QStringLiteral("more rows than the picture has") << QList<QPoint>();
+    QTest::newRow("a jump past the bottom") << file << rle(bytes({0, 2, 0, 9, 4, 1, 0, 1}))
+                                            << QStringLiteral("a jump goes past the picture") << QList<QPoint>();
+    QTest::newRow("literal pixels past the row") << file << rle(bytes({0, 6, 1, 1, 1, 1, 1, 1, 0, 0, 4, 0, 0, 1}))
+                                                 << QStringLiteral("pixels go past the picture") << QList<QPoint>();
+    QTest::newRow("the file ends after the first row") << file << rle(bytes({4, 1, 0, 0})) << ends << QList<QPoint>();
     QByteArray word = rle(bytes({4, 1, 0, 0, 4, 0, 0, 1}));
     qToLittleEndian<quint16>(4, word.data() + 28);
-    QTest::newRow("8-bit coding on 4-bit pixels") << word << false << false;
+    QTest::newRow("8-bit coding on 4-bit pixels") << file << word << QStringLiteral("the header contradicts itself")
+                                                  << QList<QPoint>();
 }
 
 void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
 {
+    QFETCH(QString, made);
     QFETCH(QByteArray, content);
-    QFETCH(bool, directory);
-    QFETCH(bool, loads);
+    QFETCH(QString, reason);
+    QFETCH(QList<QPoint>, lit);
     PlayFolder folder;
     const QString path = folder.path(QStringLiteral("pic1.rle"));
     QFile::remove(path);
-    if (directory) {
+    QString pipe;
+    if (made.contains(u"pipe")) {
+        pipe = made == u"pipe" ? path : folder.path(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    }
+    if (made == u"folder") {
         QVERIFY(QDir().mkdir(path));
-    } else {
+    } else if (made == u"link to pipe") {
+        QVERIFY(QFile::link(pipe, path));
+    } else if (made == u"link to /dev/zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (made == u"file") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    std::optional<PipeWatchdog> watchdog;
+    if (!pipe.isEmpty())
+        watchdog.emplace(pipe);
+
     QList<int> exits;
     MainWindow window([&](int status) { exits << status; });
     BoxAnswerer boxes;
     window.game().lookAround();
-    if (loads) {
+    if (watchdog) {
+        const bool stuck = watchdog->fired();
+        watchdog.reset();
+        QVERIFY2(!stuck, "the game waited in open() for a writer");
+    }
+    if (reason.isEmpty()) {
         QCOMPARE(boxes.texts, QStringList());
         QVERIFY(exits.isEmpty());
+        QString problem;
+        const QImage shown = readPicture(path, &problem);
+        QCOMPARE(problem, QString());
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const int expected = lit.contains(QPoint(x, y)) ? 1 : 0;
+                if (shown.pixelIndex(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(shown.pixelIndex(x, y))));
+            }
+        }
         return;
     }
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts[0].contains(QStringLiteral("pic1.rle")));
+    QVERIFY2(boxes.texts[0].contains(reason), qPrintable(boxes.texts[0]));
     QCOMPARE(exits.size(), 1);
     QVERIFY(exits[0] != 0);
 }

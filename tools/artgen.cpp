@@ -9,7 +9,7 @@
 #include "artscenes.h"
 #include "artsound.h"
 #include "bmprle.h"
-#include "game/scenes.h"
+#include "rules/scenes.h"
 
 #include <QBuffer>
 #include <QDir>

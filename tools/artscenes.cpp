@@ -1,7 +1,7 @@
 #include "artscenes.h"
 
 #include "artcorners.h"
-#include "game/scenes.h"
+#include "rules/scenes.h"
 
 #include <algorithm>
 #include <iterator>

@@ -11,8 +11,10 @@
 QImage readImage(const QString &file, const char *format);
 
 // Reads a scene picture. Qt's BMP reader forgives a run-length stream that
-// overruns its picture or stops short and shows garbage instead; the game
-// would rather say the file is broken, so the stream is walked first.
+// overruns its picture or a file cut short and shows garbage instead; the
+// game would rather say the file is broken, so the file is walked first.
+// Pixels that a sound stream leaves out are colour 0, as on Windows.
+// Only a regular file is read (a pipe would block, a device never end).
 // On failure the image is null and `error` says why.
 QImage readPicture(const QString &file, QString *error);
 
