@@ -1,15 +1,50 @@
 #include "windows/placement.h"
 #include "windows/mainwindow.h"
+#include "windows/onegame.h"
 
 #include <QApplication>
+#include <QLockFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt aborts with advice to reinstall the program, which
+// helps no one; platforms that need no display are left to Qt.
+bool desktopMissing()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool needsDisplay = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+    return needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (desktopMissing()) {
+        std::fputs("kolvane: the game needs a graphical desktop, and neither DISPLAY nor WAYLAND_DISPLAY is set\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+
     QApplication app(argc, argv);
+    // Also the name in the lock file, by which a live holder is told from a stale lock.
     app.setApplicationName(QStringLiteral("kolvane"));
     app.setFont(gothic(9));
 
-    MainWindow sform;
+    QLockFile lock(QStringLiteral("kolvane.lock"));
+    if (!claimPlayFolder(lock))
+        return EXIT_FAILURE;
+
+    // The game ends where it stands, but its lock must go: on a home folder
+    // shared between machines a lock left behind looks like a live one.
+    MainWindow sform([&lock](int status) {
+        lock.unlock();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    });
     sform.show();
     return app.exec();
 }
