@@ -28,7 +28,10 @@ void makeGameWindow(QWidget *window, const QString &title, int left, int top, in
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint);
-    window->setWindowIcon(QIcon(QPixmap::fromImage(readImage(QStringLiteral(":/icon32.png"), "png"))));
+    // The largest drawing, so docks and task switchers scale it down sharply;
+    // decoded once for all three windows.
+    static const QIcon icon(QPixmap::fromImage(readImage(QStringLiteral(":/icon256.png"), "png")));
+    window->setWindowIcon(icon);
     QRect client = twips::toPixels(QRect(left, top, width, height));
     window->setFixedSize(client.size());
     // The given place may not fit a small screen; then the window goes where
