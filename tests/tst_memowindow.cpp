@@ -177,8 +177,8 @@ void MemoWindowTest::findingsNotedWhileHiddenAreShownWithoutMovingTheCaret()
 
 void MemoWindowTest::aFailedWriteAsksRetryOrCancelInABox()
 {
-    QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
     open();
+    QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
     showPad();
     QTest::keyClicks(editor(), QStringLiteral("typed"));
 
