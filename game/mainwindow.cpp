@@ -105,7 +105,7 @@ ItemsWindow *MainWindow::itemsWindow()
 {
     if (!m_items) {
         m_items = new ItemsWindow(m_game, this);
-        connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::end);
+        connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::saveAndEnd);
         connect(m_items, &ItemsWindow::commandDone, this, &MainWindow::sync);
     }
     return m_items;
@@ -116,7 +116,7 @@ MemoWindow *MainWindow::memoWindow()
     if (!m_memoWindow) {
         m_memo.create();
         m_memoWindow = new MemoWindow(m_memo, this);
-        connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::end);
+        connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::saveAndEnd);
     }
     return m_memoWindow;
 }
@@ -158,6 +158,16 @@ void MainWindow::beep()
 
 void MainWindow::end()
 {
+    m_exit(0);
+}
+
+void MainWindow::saveAndEnd()
+{
+    // A pad touched in this run holds findings and notes that its own button
+    // may never have saved. A failed save is asked about as at that button;
+    // Cancel still ends.
+    if (m_memoWindow)
+        m_memoWindow->saveBeforeEnd();
     m_exit(0);
 }
 
@@ -213,7 +223,7 @@ void MainWindow::paintEvent(QPaintEvent *)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    end();
+    saveAndEnd();
 }
 
 void MainWindow::lookAround()
@@ -229,7 +239,13 @@ void MainWindow::belongings()
 
 void MainWindow::openMemo()
 {
-    memoWindow()->showModal();
+    MemoWindow *pad = memoWindow();
+    // Told when the player comes to look for the old notes, not in the middle
+    // of whatever finding first touched the pad.
+    const QString notice = m_memo.takeNotice();
+    if (!notice.isEmpty())
+        box(notice);
+    pad->showModal();
 }
 
 void MainWindow::quit()
