@@ -50,7 +50,7 @@ void Game::lookAround()
 void Game::quit()
 {
     if (m_stage.confirmQuit())
-        m_stage.end();
+        m_stage.saveAndEnd();
 }
 
 void Game::clickHotspot(Hotspot spot)

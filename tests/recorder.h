@@ -40,6 +40,7 @@ public:
     }
     void beep() override { log << QStringLiteral("beep"); }
     void end() override { log << QStringLiteral("end"); }
+    void saveAndEnd() override { log << QStringLiteral("save and end"); }
     void showPicture(const QString &file) override { log << QStringLiteral("picture ") + file; }
     QSize loadScreen(const QString &file) override
     {

@@ -117,7 +117,7 @@ ItemsWindow *MainWindow::itemsWindow()
 {
     if (!m_items) {
         m_items = new ItemsWindow(m_game, this);
-        connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::end);
+        connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::saveAndEnd);
     }
     return m_items;
 }
@@ -127,7 +127,7 @@ MemoWindow *MainWindow::memoWindow()
     if (!m_memoWindow) {
         m_memo.create();
         m_memoWindow = new MemoWindow(m_memo, this);
-        connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::end);
+        connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::saveAndEnd);
     }
     return m_memoWindow;
 }
@@ -170,6 +170,16 @@ void MainWindow::beep()
 
 void MainWindow::end()
 {
+    m_exit(0);
+}
+
+void MainWindow::saveAndEnd()
+{
+    // A pad touched in this run holds findings and notes that its own button
+    // may never have saved. A failed save is asked about as at that button;
+    // Cancel still ends.
+    if (m_memoWindow)
+        m_memoWindow->saveBeforeEnd();
     m_exit(0);
 }
 
@@ -234,7 +244,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    end();
+    saveAndEnd();
 }
 
 void MainWindow::lookAround()
@@ -249,7 +259,13 @@ void MainWindow::belongings()
 
 void MainWindow::openMemo()
 {
-    memoWindow()->showModal();
+    MemoWindow *pad = memoWindow();
+    // Told when the player comes to look for the old notes, not in the middle
+    // of whatever finding first touched the pad.
+    const QString notice = m_memo.takeNotice();
+    if (!notice.isEmpty())
+        box(notice);
+    pad->showModal();
 }
 
 void MainWindow::quit()

@@ -46,6 +46,7 @@ public:
     bool confirmQuit() override;
     void beep() override;
     void end() override;
+    void saveAndEnd() override;
     void showPicture(const QString &file) override;
     QSize loadScreen(const QString &file) override;
     void play(Sound sound) override;
