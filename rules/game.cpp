@@ -21,9 +21,10 @@ private:
 
 } // namespace
 
-Game::Game(Stage &stage, QObject *parent)
+Game::Game(Stage &stage, MemoPad &memo, QObject *parent)
     : QObject(parent)
     , m_stage(stage)
+    , m_memo(memo)
 {
     m_controls.hotspots = startPlaces();
 }
@@ -167,12 +168,12 @@ void Game::run(const Step &step)
     case Op::Note:
         if (m_controls.memoFound) {
             m_stage.box(QString::fromUtf16(step.box));
-            m_stage.memoAdd(text());
+            m_memo.add(text());
         }
         break;
     case Op::NoteQuietly:
         if (m_controls.memoFound)
-            m_stage.memoAdd(text());
+            m_memo.add(text());
         break;
     case Op::Sound:
         m_stage.play(Sound::Effect);

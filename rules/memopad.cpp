@@ -103,8 +103,9 @@ QString cannotLoad(const QString &path, const QString &why)
 
 } // namespace
 
-MemoPad::MemoPad(const QString &path, Clock clock)
-    : m_path(path)
+MemoPad::MemoPad(const QString &path, Clock clock, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
     , m_clock(clock ? std::move(clock) : Clock(&QTime::currentTime))
 {
 }
@@ -116,6 +117,7 @@ void MemoPad::create()
     m_created = true;
     m_text = load();
     m_text += m_clock().toString(QStringLiteral("HH:mm:ss")) + crLf + crLf;
+    m_caretAtCreation = m_text.size();
     ++m_revision;
 }
 
@@ -165,6 +167,7 @@ void MemoPad::add(const QString &paragraph)
         m_text += crLf;
     m_text += withCrLf(paragraph) + crLf + crLf;
     ++m_revision;
+    emit added(paragraph);
 }
 
 void MemoPad::setText(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QTime>
 
@@ -15,8 +16,10 @@
 // The file is the player's: one that is there but cannot be read whole (a
 // folder, a pipe, a device, no permission, far too large) is left exactly as
 // it is for the whole run, and the pad starts with the stamp alone.
-class MemoPad
+class MemoPad : public QObject
 {
+    Q_OBJECT
+
 public:
     using Clock = std::function<QTime()>;
     // Asked after every failed write; true means "try again".
@@ -26,7 +29,8 @@ public:
     // stops taking a file in rather than freeze over it.
     static constexpr qint64 sizeLimit = 16 * 1024 * 1024;
 
-    explicit MemoPad(const QString &path = QStringLiteral("kolvamemo.txt"), Clock clock = {});
+    explicit MemoPad(const QString &path = QStringLiteral("kolvamemo.txt"), Clock clock = {},
+                     QObject *parent = nullptr);
 
     const QString &path() const { return m_path; }
     // Where the bytes of a memo that was not all UTF-8 are kept before it is
@@ -46,6 +50,9 @@ public:
 
     const QString &text() const { return m_text; }
     void setText(const QString &text);
+    // Where the caret stood when the pad was made: after the time stamp. The
+    // game's findings go in behind it without moving it.
+    qsizetype caretAtCreation() const { return m_caretAtCreation; }
     // Counts the changes of the text, so that a view can tell it is behind
     // without comparing megabytes.
     quint64 revision() const { return m_revision; }
@@ -59,6 +66,10 @@ public:
     // Any CR, LF or CR LF becomes CR LF.
     static QString withCrLf(const QString &text);
 
+signals:
+    // A paragraph of the game's went in.
+    void added(const QString &paragraph);
+
 private:
     QString load();
     bool writeOnce();
@@ -69,6 +80,7 @@ private:
     QString m_notice;
     QByteArray m_original;   // the file as read, until it is kept beside it
     quint64 m_revision = 0;
+    qsizetype m_caretAtCreation = 0;
     bool m_created = false;
     bool m_canSave = true;
 };

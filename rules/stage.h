@@ -28,5 +28,4 @@ public:
     virtual void showPicture(const QString &file) = 0;    // into the picture area; fatal when unreadable
     virtual QSize loadScreen(const QString &file) = 0;    // the word processor's screen; its size in pixels
     virtual void play(Sound sound) = 0;                   // returns at once
-    virtual void memoAdd(const QString &paragraph) = 0;
 };

@@ -309,7 +309,7 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
         QVERIFY(game.pad()->isVisible());
         type(game.editor(), QStringLiteral("mine"));
         game.closePad();
-        game.window.memoAdd(QStringLiteral("発見"));
+        game.window.memoPad().add(QStringLiteral("発見"));
     }
 
     if (how == u"quit") {
@@ -342,7 +342,7 @@ void MemoWindowTest::aFailedSaveOnTheWayOutAsksAndCancelStillEnds()
 {
     BoxAnswerer boxes(QMessageBox::Cancel);
     PlayedGame game;
-    game.window.memoAdd(QStringLiteral("発見"));
+    game.window.memoPad().add(QStringLiteral("発見"));
     QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
     game.window.close();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("ファイルの書き込みに失敗しました")});
@@ -357,7 +357,7 @@ void MemoWindowTest::aMemoThatCannotBeReadIsExplainedOnceAndLeftAlone()
     // A folder in its place, in the game's own play folder: unreadable even for root.
     QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
     // A finding touches the pad first; the player hears of it when opening it.
-    game.window.memoAdd(QStringLiteral("発見"));
+    game.window.memoPad().add(QStringLiteral("発見"));
     QVERIFY(boxes.texts.isEmpty());
     QTest::mouseClick(game.memoButton(), Qt::LeftButton);
     QCOMPARE(boxes.texts.size(), 1);

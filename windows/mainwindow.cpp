@@ -46,7 +46,7 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &tex
 MainWindow::MainWindow(Exit exit, QWidget *parent)
     : QWidget(parent)
     , m_exit(exit ? std::move(exit) : Exit(endProcess))
-    , m_game(*this)
+    , m_game(*this, m_memo)
     , m_background(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")))
     , m_settings(Settings::load())
 {
@@ -178,8 +178,8 @@ void MainWindow::saveAndEnd()
     // A pad touched in this run holds findings and notes that its own button
     // may never have saved. A failed save is asked about as at that button;
     // Cancel still ends.
-    if (m_memoWindow)
-        m_memoWindow->saveBeforeEnd();
+    if (m_memo.isCreated())
+        memoWindow()->saveBeforeEnd();
     m_exit(0);
 }
 
@@ -213,12 +213,6 @@ QSize MainWindow::loadScreen(const QString &file)
 void MainWindow::play(Sound sound)
 {
     m_sound.play(soundFile(sound));
-}
-
-void MainWindow::memoAdd(const QString &paragraph)
-{
-    memoWindow();
-    m_memo.add(paragraph);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)

@@ -50,7 +50,6 @@ public:
     void showPicture(const QString &file) override;
     QSize loadScreen(const QString &file) override;
     void play(Sound sound) override;
-    void memoAdd(const QString &paragraph) override;
 
     // The player's settings, opened by a right click on the background or a
     // button (never on the picture, whose clicks belong to the game) or F10.
@@ -73,8 +72,8 @@ private:
     QPixmap loadOrDie(const QString &file);
 
     Exit m_exit;
-    Game m_game;
     MemoPad m_memo;
+    Game m_game;
     SoundPlayer m_sound;
     QPixmap m_background;
     Settings m_settings;

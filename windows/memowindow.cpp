@@ -46,7 +46,9 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     // Tab goes on to the close button, as in any text box of the game.
     m_text->setTabChangesFocus(true);
     m_text->setPlainText(toEditor(m_pad.text()));
-    m_text->moveCursor(QTextCursor::End);
+    QTextCursor caret(m_text->document());
+    caret.setPosition(int(toEditor(m_pad.text().left(m_pad.caretAtCreation())).size()));
+    m_text->setTextCursor(caret);
     m_shown = m_pad.revision();
 
     // Not a default button: Enter belongs to the text, and Escape to nobody.
