@@ -9,6 +9,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6
     fonts-ipafont-gothic
+    pulseaudio pulseaudio-utils
 )
 
 install_missing() {
@@ -30,6 +31,37 @@ build() {
     cmake --build "$dir" -j"$(nproc)"
 }
 
+# A PulseAudio server of the test run's own, user-mode, with a null sink whose
+# monitor the sound tests record: it never reaches the speakers, and it is
+# there on a build machine without any sound. Clients find it by PULSE_SERVER;
+# the tests take its absence as a failure rather than a reason to skip.
+sound_dir=
+start_sound_server() {
+    sound_dir=$(mktemp -d)
+    printf '%s\n' 'load-module module-null-sink sink_name=kolvane_null' \
+        'load-module module-native-protocol-unix' 'set-default-sink kolvane_null' > "$sound_dir/default.pa"
+    local as_root=()
+    [ "$(id -u)" -ne 0 ] || as_root=(--system=no --disallow-exit)
+    HOME="$sound_dir" XDG_RUNTIME_DIR="$sound_dir" PULSE_RUNTIME_PATH="$sound_dir" \
+        pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$sound_dir/default.pa" "${as_root[@]}" \
+        --use-pid-file=no --log-target=file:"$sound_dir/log" &
+    echo $! > "$sound_dir/server.pid"
+    export PULSE_SERVER="unix:$sound_dir/native" KOLVANE_SOUND_SERVER_REQUIRED=1
+    for _ in $(seq 50); do
+        pactl info > /dev/null 2>&1 && return
+        sleep 0.1
+    done
+    echo "the test sound server did not start:" >&2
+    cat "$sound_dir/log" >&2
+    return 1
+}
+stop_sound_server() {
+    [ -n "$sound_dir" ] || return 0
+    kill "$(cat "$sound_dir/server.pid")" 2> /dev/null || true
+    wait 2> /dev/null || true
+    rm -rf "$sound_dir"
+}
+
 case "${1:-}" in
 play)
     install_missing
@@ -41,6 +73,8 @@ play)
 test)
     install_missing
     build build-test -DKOLVANE_WERROR=ON
+    trap stop_sound_server EXIT
+    start_sound_server
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure --timeout 120
     # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON

@@ -212,7 +212,7 @@ QSize MainWindow::loadScreen(const QString &file)
 
 void MainWindow::play(Sound sound)
 {
-    m_sound.play(soundFile(sound));
+    m_sound.play(sound);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
