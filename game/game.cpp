@@ -41,6 +41,44 @@ void Game::quit()
         m_stage.end();
 }
 
+void Game::clickAt(QPoint pixel)
+{
+    const Hit hit = hitAt(pixel);
+    m_pressed = hit;
+    dispatch(hit, Click::Single);
+}
+
+// The first press may have changed the scene, moved the spots or switched
+// them off; the second press still belongs to what took the first, as a
+// double click on a control does, and a switched-off spot ignores it.
+void Game::doubleClickAt(QPoint pixel)
+{
+    const Hit hit = m_pressed ? *m_pressed : hitAt(pixel);
+    m_pressed.reset();
+    dispatch(hit, Click::Double);
+}
+
+void Game::dispatch(const Hit &hit, Click click)
+{
+    switch (hit.kind) {
+    case Hit::Spot:
+        if (click == Click::Single)
+            clickHotspot(hit.spot);
+        else
+            doubleClickHotspot(hit.spot);
+        break;
+    case Hit::Screen:
+        // The word processor's screen takes its clicks and does nothing.
+        break;
+    case Hit::Picture:
+        if (click == Click::Single)
+            clickPicture();
+        else
+            doubleClickPicture();
+        break;
+    }
+}
+
 void Game::clickHotspot(Hotspot spot)
 {
     if (!m_controls.enabled(spot))
