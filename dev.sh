@@ -25,10 +25,11 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build DIR TARGET [CMAKE OPTION...]; the target "all" is every target.
 build() {
-    local dir=$1; shift
+    local dir=$1 target=$2; shift 2
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" -j"$(nproc)"
+    cmake --build "$dir" -j"$(nproc)" --target "$target"
 }
 
 # A PulseAudio server of the test run's own, user-mode, with a null sink whose
@@ -65,14 +66,15 @@ stop_sound_server() {
 case "${1:-}" in
 play)
     install_missing
-    build build
+    # The tools, the benchmark and the tests wait for "./dev.sh test".
+    build build kolvane
     # The game reads its pictures and sounds by bare name, and keeps the memo
     # file beside them.
     cd data && exec ../build/kolvane
     ;;
 test)
     install_missing
-    build build-test -DKOLVANE_WERROR=ON
+    build build-test all -DKOLVANE_WERROR=ON
     trap stop_sound_server EXIT
     start_sound_server
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure --timeout 120

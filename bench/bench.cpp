@@ -181,11 +181,12 @@ private:
 };
 
 // The game reads its pictures by bare name from the working folder and may
-// write its memo there, so it gets a copy of data/ of its own.
+// write its memo there, so it gets a copy of data/ of its own: the pictures
+// and sounds only, never a memo left there by playing.
 bool copyData(const QString &to)
 {
     const QDir data(QStringLiteral(KOLVANE_DATA_DIR));
-    const QStringList names = data.entryList(QDir::Files);
+    const QStringList names = data.entryList({QStringLiteral("*.rle"), QStringLiteral("*.wav")}, QDir::Files);
     if (names.isEmpty())
         return false;
     for (const QString &name : names) {
