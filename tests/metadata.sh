@@ -20,7 +20,8 @@ if grep -Eq '^ *[EW]:' <<< "$out"; then exit 1; fi
 # The menu starts the command the package puts on the path, and a search for
 # the game's Latin name finds it in English and in Japanese menus alike.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[ -x "$root/usr/bin/$exec_line" ] || { echo "Exec=$exec_line is not an installed command"; exit 1; }
+[ -x "$root/usr/bin/$exec_line" ] || [ -x "$root/usr/games/$exec_line" ] ||
+    { echo "Exec=$exec_line is not an installed command"; exit 1; }
 for key in Keywords 'Keywords\[ja\]'; do
     grep -Eq "^$key=(.*;)?kolvane;" "$desktop" || { echo "$key lacks kolvane"; exit 1; }
 done

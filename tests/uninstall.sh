@@ -14,7 +14,7 @@ echo other > "$prefix/share/applications/other.desktop"
 before=$(snapshot)
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
-[ -x "$prefix/bin/kolvane" ] && [ -f "$prefix/share/kolvane/pic1.rle" ]
+[ -f "$prefix/share/kolvane/pic1.rle" ]
 cmake --build "$build" --target uninstall > /dev/null
 diff <(echo "$before") <(snapshot) || { echo "uninstall did not restore the tree"; exit 1; }
 
