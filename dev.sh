@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian or Ubuntu machine:
 #   ./dev.sh play   installs what is missing, builds, and starts the game
-#   ./dev.sh test   installs what is missing, builds, and runs every test headless
+#   ./dev.sh test   installs what is missing, builds, and runs every test headless,
+#                   then builds the Debian package and checks it (skip that part
+#                   locally with KOLVANE_SKIP_PACKAGE=1; CI always runs it)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6
-    fonts-ipafont-gothic
+    fonts-ipafont-gothic qt6-wayland
+    appstream desktop-file-utils man-db
+    weston xvfb xauth xdotool
+    build-essential debhelper dpkg-dev lintian
     pulseaudio pulseaudio-utils
 )
 
@@ -82,6 +87,13 @@ test)
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON
     cmake --build build-asan -j"$(nproc)"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --timeout 300
+    # The suite has just run twice on these sources, so the package build
+    # skips it and only builds, lints, installs, starts and purges.
+    if [ "${CI:-}" != true ] && [ "${KOLVANE_SKIP_PACKAGE:-}" = 1 ]; then
+        echo "Skipping the Debian package (KOLVANE_SKIP_PACKAGE=1)"
+    else
+        DEB_BUILD_OPTIONS=nocheck tests/package.sh
+    fi
     ;;
 *)
     echo "usage: $0 play|test" >&2

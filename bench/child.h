@@ -84,7 +84,12 @@ T median(const QList<T> &values)
 
 inline void say(const char *format, auto... args)
 {
-    std::printf(format, args...);
+    // Debian builds with -Werror=format-security, which refuses a format
+    // without arguments.
+    if constexpr (sizeof...(args) == 0)
+        std::fputs(format, stdout);
+    else
+        std::printf(format, args...);
     std::fflush(stdout);
 }
 

@@ -9,12 +9,12 @@ trap 'rm -rf "$root"' EXIT
 
 cmake --install "$build" --prefix "$root/usr" > /dev/null
 for f in bin/kolvane libexec/kolvane/kolvane libexec/kolvane/kolvane-sound.so share/kolvane/pic1.rle share/kolvane/koe.wav \
-         share/applications/kolvane.desktop share/metainfo/kolvane.metainfo.xml \
+         share/applications/invalid.kolvane.kolvane.desktop share/metainfo/invalid.kolvane.kolvane.metainfo.xml \
          share/icons/hicolor/32x32/apps/kolvane.png share/icons/hicolor/128x128/apps/kolvane.png; do
     [ -e "$root/usr/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-grep -q '^Exec=kolvane$' "$root/usr/share/applications/kolvane.desktop"
-grep -q '^Categories=Game;' "$root/usr/share/applications/kolvane.desktop"
+grep -q '^Exec=kolvane$' "$root/usr/share/applications/invalid.kolvane.kolvane.desktop"
+grep -q '^Categories=Game;' "$root/usr/share/applications/invalid.kolvane.kolvane.desktop"
 data_files=$(cd "$root/usr/share/kolvane" && ls)
 
 # The real game, started from nowhere in particular, keeps running until stopped.
