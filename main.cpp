@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Also the name in the lock file, by which a live holder is told from a stale lock.
     app.setApplicationName(QStringLiteral("kolvane"));
+    app.setDesktopFileName(QStringLiteral(KOLVANE_APP_ID));
     app.setFont(gothic(9));
 
     QLockFile lock(QStringLiteral("kolvane.lock"));

@@ -160,6 +160,25 @@ links_from_an_earlier_install_are_renewed() {
         fail "pic1.rle still points at $(readlink "$play/pic1.rle")"
 }
 
+a_space_in_xdg_data_home() {
+    launch XDG_DATA_HOME="$case/my data"
+    started_in "$case/my data/kolvane"
+}
+
+dead_links_of_ours_go_and_the_memo_stays() {
+    local play=$case/home/.local/share/kolvane
+    mkdir -p "$play"
+    printf 'メモ\r\n\x82\xa0\r\n' > "$play/kolvamemo.txt"
+    cp "$play/kolvamemo.txt" "$case/memo-before"
+    ln -s /opt/gone/share/kolvane/pic7.rle "$play/pic7.rle"
+    ln -s /nowhere/mine.rle "$play/mine.rle"
+    launch
+    started_in "$play"
+    [ ! -L "$play/pic7.rle" ] || fail "a dead link of an earlier install was left"
+    [ -L "$play/mine.rle" ] || fail "the player's own dead link was removed"
+    cmp -s "$play/kolvamemo.txt" "$case/memo-before" || fail "the memo changed"
+}
+
 installed_into_local_the_data_folder_is_the_play_folder() {
     install_stand_in "$case/home/.local"
     launch "$case/home/.local/bin/kolvane"
@@ -193,6 +212,8 @@ situations=(
     a_read_only_play_folder_with_every_link_in_place
     the_players_own_files_keep_their_names
     links_from_an_earlier_install_are_renewed
+    a_space_in_xdg_data_home
+    dead_links_of_ours_go_and_the_memo_stays
     installed_into_local_the_data_folder_is_the_play_folder
     the_installed_files_are_missing
     the_play_folder_cannot_be_made
