@@ -13,8 +13,9 @@ public:
     virtual ~SoundOutput() = default;
 
     // Starts the wave file at the absolute path from its beginning, cutting
-    // off whatever was sounding. Returns at once.
-    virtual void play(const QString &path) = 0;
+    // off whatever was sounding. Returns at once: true when it is sounding,
+    // false when it cannot be heard (no device, or the file was refused).
+    virtual bool play(const QString &path) = 0;
     // The path now sounding, or empty.
     virtual QString sounding() const = 0;
     // Whether the file at the path was refused; it stays silent for the run.
@@ -30,5 +31,5 @@ public:
     virtual SoundOutput *createOutput(QObject *parent) = 0;
 };
 
-#define SoundModule_iid "org.kolvane.SoundModule/1"
+#define SoundModule_iid "org.kolvane.SoundModule/2"
 Q_DECLARE_INTERFACE(SoundModule, SoundModule_iid)

@@ -22,11 +22,11 @@ SoundPlayer::SoundPlayer(const QString &moduleFolder, QObject *parent)
 // must not lose their code under them.
 SoundPlayer::~SoundPlayer() = default;
 
-void SoundPlayer::play(const QString &file)
+bool SoundPlayer::play(const QString &file)
 {
     m_lastRequested = file;
-    if (SoundOutput *out = output())
-        out->play(QDir::current().absoluteFilePath(file));
+    SoundOutput *out = output();
+    return out && out->play(QDir::current().absoluteFilePath(file));
 }
 
 QString SoundPlayer::sounding() const

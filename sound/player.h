@@ -31,8 +31,10 @@ public:
     // Starts the file, looked up in the current directory as it is now, from
     // its beginning and cuts off whatever was sounding. Returns at once. A
     // file found unplayable is said once and then left silent for the run.
-    void play(const QString &file);
-    void play(Sound sound) { play(soundFile(sound)); }
+    // True when the sound is being heard; false when it cannot be (no sound
+    // module or device, or the file will not play).
+    bool play(const QString &file);
+    bool play(Sound sound) { return play(soundFile(sound)); }
 
     // What the player was last asked for, what is sounding now (empty when
     // nothing is) and whether a file turned out unplayable. The game reads
@@ -44,6 +46,8 @@ public:
     bool hasModule() const { return m_output; }
 
     static QString moduleBaseName() { return QStringLiteral("kolvane-sound"); }
+    // Where the module is looked for; only before the first play.
+    void setModuleFolder(const QString &folder) { m_moduleFolder = folder; }
 
 private:
     SoundOutput *output();

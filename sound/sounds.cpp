@@ -8,13 +8,14 @@ struct SoundRow
 {
     Sound sound;
     const char *file;
+    const char *caption;
 };
 
 constexpr std::array<SoundRow, 3> sounds{{
-    // sound          file
-    {Sound::Effect,   "snd011.wav"},   // something found, used or revealed
-    {Sound::Tape,     "teipu.wav"},    // the tape deck winding
-    {Sound::Voice,    "koe.wav"},      // the voice at the end of the tape
+    // sound          file            caption
+    {Sound::Effect,   "snd011.wav",   nullptr},                 // something found, used or revealed
+    {Sound::Tape,     "teipu.wav",    nullptr},                 // the tape deck winding
+    {Sound::Voice,    "koe.wav",      "Right. Twenty nine."},   // the voice at the end of the tape
 }};
 
 constexpr bool inOrder()
@@ -32,4 +33,9 @@ static_assert(inOrder(), "sound rows stand in the order of the enum");
 QString soundFile(Sound sound)
 {
     return QString::fromLatin1(sounds[std::size_t(sound)].file);
+}
+
+QString soundCaption(Sound sound)
+{
+    return QString::fromLatin1(sounds[std::size_t(sound)].caption);
 }

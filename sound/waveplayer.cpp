@@ -63,20 +63,20 @@ WavePlayer::~WavePlayer()
     stop();
 }
 
-void WavePlayer::play(const QString &path)
+bool WavePlayer::play(const QString &path)
 {
     // Whatever sounds is cut off first, even when the next file will not play.
     stop();
 
     const Wave *wave = waveAt(path);
     if (!wave)
-        return;
+        return false;
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         if (!std::exchange(m_toldNoDevice, true))
             qWarning("kolvane: no audio output device; the game goes on without sound");
-        return;
+        return false;
     }
 
     m_feed = new QBuffer(this);
@@ -89,11 +89,12 @@ void WavePlayer::play(const QString &path)
             qWarning().noquote() << QStringLiteral("kolvane: the audio device %1 would not open; the game goes on without sound")
                                         .arg(device.description());
         stop();
-        return;
+        return false;
     }
     m_current = path;
     m_currentMs = wave->durationMs();
     m_started.start();
+    return true;
 }
 
 QString WavePlayer::sounding() const

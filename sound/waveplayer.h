@@ -25,7 +25,7 @@ public:
     explicit WavePlayer(QObject *parent = nullptr);
     ~WavePlayer() override;
 
-    void play(const QString &path) override;
+    bool play(const QString &path) override;
     QString sounding() const override;
     bool hasFailed(const QString &path) const override;
 

@@ -6,12 +6,13 @@
 
 #include <QList>
 #include <QPoint>
+#include <QTemporaryDir>
 
 class QLabel;
 class QPushButton;
 
-// The real main window, offscreen, in a play folder of its own, clicked where
-// a player would click. Ending the game is written down instead of done, and
+// The real main window, offscreen, in a play folder of its own and with
+// settings of its own, clicked where a player would click. Ending the game is written down instead of done, and
 // while `boxes` lives every message box is answered, so no test can stall.
 class GameWindow
 {
@@ -59,6 +60,7 @@ public:
 
 private:
     PlayFolder m_folder;
+    QTemporaryDir m_config;
     QList<int> m_exits;
     MainWindow *m_window = nullptr;
     BoxAnswerer *m_boxes = nullptr;

@@ -22,6 +22,7 @@ private slots:
     void theLeftOverSpotOfScene11OnlyFinishes();
     void onlyTheFirstAndFourthSpotsTakeADoubleClick();
     void doubleClickingTheLatchOfAReadySafeOnlyOpensIt();
+    void withoutSoundTheVoiceIsCaptionedUntilTheNextClick();
     void quitAsksAndNoChangesNothing();
     void closingTheWindowEndsTheGame();
     void aPictureThatWillNotLoadEndsTheGameWithAFailure();
@@ -103,6 +104,25 @@ void MainWindowTest::theLeftOverSpotOfScene11OnlyFinishes()
     QCOMPARE(game.state().tapepos, 2);
     QCOMPARE(game.selitem(), 0);
     QCOMPARE(message(), QStringLiteral("unchanged"));
+}
+
+void MainWindowTest::withoutSoundTheVoiceIsCaptionedUntilTheNextClick()
+{
+    // The tests run without the sound module: nothing can be heard.
+    Game &game = m_window->game();
+    game.state().scene = 5;
+    game.placescene();
+    game.enterScene(11);
+    game.placescene();
+    game.state().tapepos = 4;
+    auto *caption = m_window->findChild<QLabel *>(QStringLiteral("caption"));
+    QVERIFY(caption->isHidden());
+    m_play->click(4);
+    QVERIFY(caption->isVisible());
+    QCOMPARE(caption->text(), QStringLiteral("Right. Twenty nine."));
+    QCOMPARE(message(), QStringLiteral("????? ?? ????(English)"));
+    m_play->click(1);
+    QVERIFY(caption->isHidden());
 }
 
 void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()

@@ -1,9 +1,15 @@
 #include "sound/player.h"
+#include "windows/mainwindow.h"
 #include "monitor.h"
 #include "playfolder.h"
 #include "tools/lebytes.h"
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -39,6 +45,8 @@ private slots:
     void theNameIsLookedUpWhereTheGameStandsAtTheCall();
     void withoutASoundServerTheGameIsToldOnceAndStaysSilent();
     void withoutTheModuleTheGameIsSilent();
+    void theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard_data();
+    void theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard();
 
 private:
     QString here(const QString &name) const { return QDir::current().absoluteFilePath(name); }
@@ -477,6 +485,31 @@ void SoundTest::withoutTheModuleTheGameIsSilent()
     QVERIFY(!player.hasModule());
     QVERIFY(player.sounding().isEmpty());
     QCOMPARE(warningsAbout(QStringLiteral("no sound module")), 1);
+}
+
+void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard_data()
+{
+    QTest::addColumn<bool>("captionsOn");
+    QTest::newRow("captions off") << false;
+    QTest::newRow("captions on") << true;
+}
+
+// With the test run's server the voice is heard and its caption comes only
+// when the player asked for it; with no server it always comes.
+void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard()
+{
+    QFETCH(bool, captionsOn);
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    MainWindow window([](int) {});
+    window.soundPlayer().setModuleFolder(QStringLiteral(KOLVANE_MODULE_DIR));
+    if (captionsOn)
+        window.settingsMenu()->findChild<QAction *>(QStringLiteral("captionsAction"))->trigger();
+    window.play(Sound::Voice);
+    auto *caption = window.findChild<QLabel *>(QStringLiteral("caption"));
+    QCOMPARE(!caption->isHidden(), captionsOn || !m_server);
+    if (!caption->isHidden())
+        QCOMPARE(caption->text(), soundCaption(Sound::Voice));
 }
 
 QTEST_MAIN(SoundTest)

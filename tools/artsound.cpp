@@ -1,4 +1,6 @@
 #include "artsound.h"
+
+#include "sound/sounds.h"
 #include "lebytes.h"
 
 #include <QFile>
@@ -108,7 +110,7 @@ QByteArray voiceWav(QString *error)
     espeak.start(QStringLiteral("espeak-ng"),
                  {QStringLiteral("-v"), QStringLiteral("en-us"), QStringLiteral("-s"), QStringLiteral("140"),
                   QStringLiteral("-p"), QStringLiteral("45"), QStringLiteral("-w"), file,
-                  QStringLiteral("Right. Twenty nine.")});
+                  soundCaption(Sound::Voice)});
     if (!espeak.waitForStarted()) {
         *error = QStringLiteral("espeak-ng is needed to record koe.wav but could not be run "
                                 "(install the espeak-ng package)");

@@ -65,6 +65,17 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     m_picm = new PictureArea(this);
     placeAt(m_picm, 240, 120, 4815, 3615);
 
+    // What the voice says, over the bottom of the picture, for a player who
+    // cannot hear it; it stays until the next click.
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("caption"));
+    placeAt(m_caption, 240, 3210, 4815, 525);
+    m_caption->setFont(gothic(12));
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 190);"));
+    m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_caption->hide();
+
     m_seeing = commandButton(this, "seeing", QStringLiteral("見回す"), 360);
     m_motimono = commandButton(this, "motimono", QStringLiteral("持ち物"), 960);
     m_memoButton = commandButton(this, "memo", QStringLiteral("メモ帳"), 1560);
@@ -212,7 +223,25 @@ QSize MainWindow::loadScreen(const QString &file)
 
 void MainWindow::play(Sound sound)
 {
-    m_sound.play(sound);
+    const bool heard = m_sound.play(sound);
+    // No clue may be only heard: without sound the caption comes whatever
+    // the setting says.
+    const QString caption = soundCaption(sound);
+    if (!caption.isEmpty() && (m_settings.captions || !heard)) {
+        m_caption->setText(caption);
+        m_caption->show();
+    }
+}
+
+void MainWindow::beginCommand()
+{
+    m_caption->hide();
+}
+
+void MainWindow::setCaptions(bool on)
+{
+    m_settings.captions = on;
+    m_settings.save();
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -226,6 +255,11 @@ QMenu *MainWindow::settingsMenu()
     if (!m_settingsMenu) {
         m_settingsMenu = new QMenu(this);
         m_settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+        QAction *captions = m_settingsMenu->addAction(QStringLiteral("字幕を表示"));
+        captions->setObjectName(QStringLiteral("captionsAction"));
+        captions->setCheckable(true);
+        captions->setChecked(m_settings.captions);
+        connect(captions, &QAction::toggled, this, &MainWindow::setCaptions);
     }
     return m_settingsMenu;
 }
@@ -243,16 +277,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::lookAround()
 {
+    beginCommand();
     m_game.lookAround();
 }
 
 void MainWindow::belongings()
 {
+    beginCommand();
     itemsWindow()->showModal();
 }
 
 void MainWindow::openMemo()
 {
+    beginCommand();
     MemoWindow *pad = memoWindow();
     // Told when the player comes to look for the old notes, not in the middle
     // of whatever finding first touched the pad.
@@ -269,11 +306,15 @@ void MainWindow::quit()
 
 void MainWindow::ok()
 {
+    beginCommand();
     m_game.enterOk(m_inputed->text());
 }
 
 void MainWindow::clickPicture(QPoint pixel)
 {
+    // The second press of a double click belongs to this same click and
+    // leaves what it showed.
+    beginCommand();
     m_game.clickAt(pixel);
 }
 

@@ -54,6 +54,7 @@ public:
     // The player's settings, opened by a right click on the background or a
     // button (never on the picture, whose clicks belong to the game) or F10.
     QMenu *settingsMenu();
+    SoundPlayer &soundPlayer() { return m_sound; }
     const Settings &settings() const { return m_settings; }
 
 protected:
@@ -62,6 +63,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void beginCommand();
+    void setCaptions(bool on);
     void lookAround();
     void belongings();
     void openMemo();
@@ -80,6 +83,7 @@ private:
     QMenu *m_settingsMenu = nullptr;
 
     QLabel *m_labmes = nullptr;
+    QLabel *m_caption = nullptr;
     PictureArea *m_picm = nullptr;
     QPushButton *m_seeing = nullptr;
     QPushButton *m_motimono = nullptr;
