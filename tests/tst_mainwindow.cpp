@@ -31,6 +31,15 @@ private:
     void click(QPoint twipsInPicm) { m_play->clickAt(GameWindow::pixel(twipsInPicm)); }
     void doubleClick(QPoint twipsInPicm) { m_play->doubleClickAt(GameWindow::pixel(twipsInPicm)); }
     QString message() const { return m_play->message(); }
+    // The tape deck, reached from the audio set as a player reaches it.
+    void toTapeDeck()
+    {
+        Game &game = m_window->game();
+        game.state().scene = 5;
+        game.placescene();
+        game.enterScene(11);
+        game.placescene();
+    }
     QPushButton *button(const char *name) const { return m_play->button(name); }
 
     GameWindow *m_play = nullptr;
@@ -93,10 +102,7 @@ void MainWindowTest::aClickOnASpotInsideAnotherReachesTheUpperOne()
 void MainWindowTest::theLeftOverSpotOfScene11OnlyFinishes()
 {
     Game &game = m_window->game();
-    game.state().scene = 5;
-    game.placescene();
-    game.enterScene(11);
-    game.placescene();
+    toTapeDeck();
     game.state().tapepos = 2;
     game.setSelitem(1);
     m_window->say(QStringLiteral("unchanged"));
@@ -110,10 +116,7 @@ void MainWindowTest::withoutSoundTheVoiceIsCaptionedUntilTheNextClick()
 {
     // The tests run without the sound module: nothing can be heard.
     Game &game = m_window->game();
-    game.state().scene = 5;
-    game.placescene();
-    game.enterScene(11);
-    game.placescene();
+    toTapeDeck();
     game.state().tapepos = 4;
     auto *caption = m_window->findChild<QLabel *>(QStringLiteral("caption"));
     QVERIFY(caption->isHidden());
