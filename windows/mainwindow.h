@@ -56,7 +56,12 @@ public:
     QMenu *settingsMenu();
     const Settings &settings() const { return m_settings; }
 
+    // "ja", "en", or empty for the desktop's: remembered, and shown at once
+    // in every window without touching the game.
+    void setLanguage(const QString &choice);
+
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +75,7 @@ private:
     void clickPicture(QPoint pixel);
     void doubleClickPicture(QPoint pixel);
     QPixmap loadOrDie(const QString &file);
+    void retranslate();
 
     Exit m_exit;
     Game m_game;
@@ -78,6 +84,8 @@ private:
     QPixmap m_background;
     Settings m_settings;
     QMenu *m_settingsMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    bool m_startTextShown = true;
 
     QLabel *m_labmes = nullptr;
     PictureArea *m_picm = nullptr;
