@@ -9,6 +9,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6
     fonts-ipafont-gothic
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
 )
 
 install_missing() {
