@@ -23,9 +23,10 @@ private:
 
 } // namespace
 
-Game::Game(Stage &stage, QObject *parent)
+Game::Game(Stage &stage, MemoPad &memo, QObject *parent)
     : QObject(parent)
     , m_stage(stage)
+    , m_memo(memo)
 {
     m_controls.hotspots = startPlaces();
 }
@@ -52,7 +53,7 @@ void Game::lookAround()
 void Game::quit()
 {
     if (m_stage.confirmQuit())
-        m_stage.end();
+        m_stage.saveAndEnd();
 }
 
 void Game::clickHotspot(Hotspot spot)
@@ -169,12 +170,12 @@ void Game::run(const Step &step)
     case Op::Note:
         if (m_controls.memoFound) {
             m_stage.box(shown(step.box));
-            m_stage.memoAdd(text());
+            m_memo.add(text());
         }
         break;
     case Op::NoteQuietly:
         if (m_controls.memoFound)
-            m_stage.memoAdd(text());
+            m_memo.add(text());
         break;
     case Op::Sound:
         m_stage.play(Sound::Effect);

@@ -5,6 +5,7 @@
 #include "rules/stage.h"
 #include "rules/state.h"
 #include "rules/inventory.h"
+#include "rules/memopad.h"
 
 #include <QObject>
 #include <QPoint>
@@ -29,7 +30,7 @@ class Game : public QObject
     Q_OBJECT
 
 public:
-    explicit Game(Stage &stage, QObject *parent = nullptr);
+    Game(Stage &stage, MemoPad &memo, QObject *parent = nullptr);
 
     // Main window commands.
     void lookAround();
@@ -62,6 +63,7 @@ public:
     Inventory &inventory() { return m_inventory; }
     const Inventory &inventory() const { return m_inventory; }
     Stage &stage() { return m_stage; }
+    MemoPad &memo() { return m_memo; }
 
     qint16 selitem() const { return m_inventory.selitem(); }
     void setSelitem(qint16 slot) { m_inventory.setSelitem(slot); }
@@ -77,6 +79,7 @@ private:
     Next runAction(Hotspot spot, Click click);
 
     Stage &m_stage;
+    MemoPad &m_memo;
     GameState m_state;
     Controls m_controls;
     Inventory m_inventory;

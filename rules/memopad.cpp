@@ -1,31 +1,113 @@
 #include "rules/memopad.h"
 
-#include <QFile>
+#include "rules/diskfile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <utility>
 
 namespace {
 
 const QLatin1StringView crLf("\r\n");
 
 // Memo files from before the move to UTF-8 were written in the Japanese
-// Windows code page; anything that is not valid UTF-8 is taken to be one.
-QString decode(const QByteArray &bytes)
+// Windows code page, and a player may have added to one in either. So each
+// line is taken on its own: valid UTF-8 is UTF-8, anything else Shift-JIS.
+// Runs of lines in one encoding are decoded together, which keeps a big
+// memo quick. Line ends are the same bytes in both, and no Shift-JIS
+// character has CR or LF for its second byte.
+QString decodeLines(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
     QStringDecoder shiftJis("Shift_JIS", QStringConverter::Flag::Stateless);
-    if (!shiftJis.isValid())
-        return text;
-    return shiftJis.decode(bytes);
+    QString text;
+    text.reserve(bytes.size());
+    auto append = [&](QByteArrayView run, bool utf8) {
+        if (utf8 || !shiftJis.isValid()) {
+            text += QString::fromUtf8(run);
+            return;
+        }
+        // ICU puts the control character SUB for a byte it cannot place,
+        // which an editor does not show; the player should see where it was.
+        QString decoded = shiftJis.decode(run);
+        text += decoded.replace(QChar(0x1a), QChar::ReplacementCharacter);
+    };
+
+    qsizetype runStart = 0;
+    bool runUtf8 = true;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const bool utf8 = bytes.sliced(start, end - start).isValidUtf8();
+        if (utf8 != runUtf8) {
+            append(bytes.sliced(runStart, start - runStart), runUtf8);
+            runStart = start;
+            runUtf8 = utf8;
+        }
+        start = end + 1;
+    }
+    append(bytes.sliced(runStart), runUtf8);
+    return text;
+}
+
+// A byte-order mark says what the file is, whatever its bytes look like.
+QString decode(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))
+        return QStringDecoder(QStringConverter::Utf16).decode(bytes);
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        return QString::fromUtf8(bytes.sliced(3));
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    return decodeLines(bytes);
+}
+
+bool endsLinesWithCrLf(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n')
+            return false;
+        if (text[i] == u'\r') {
+            if (i + 1 == text.size() || text[i + 1] != u'\n')
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    // A full disk shows only as a short write, with no error set; and a
+    // buffered write that comes up short when flushed goes unnoticed, so that
+    // commit() would put the cut memo in place of the whole one. Unbuffered,
+    // the count tells. Not committing drops the temporary file and leaves the
+    // last saved memo as it was.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+QString cannotLoad(const QString &path, const QString &why)
+{
+    return QCoreApplication::translate("MemoPad",
+                                       "メモファイル「%1」を読み込めませんでした（%2）。\n"
+                                       "これまでのメモは表示されません。ファイルはそのまま残し、今回のメモは保存しません。")
+        .arg(path, why);
 }
 
 } // namespace
 
-MemoPad::MemoPad(const QString &path, Clock clock)
-    : m_path(path)
+MemoPad::MemoPad(const QString &path, Clock clock, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
     , m_clock(clock ? std::move(clock) : Clock(&QTime::currentTime))
 {
 }
@@ -35,35 +117,71 @@ void MemoPad::create()
     if (m_created)
         return;
     m_created = true;
-    m_text = load() + m_clock().toString(QStringLiteral("HH:mm:ss")) + crLf + crLf;
+    m_text = load();
+    m_text += m_clock().toString(QStringLiteral("HH:mm:ss")) + crLf + crLf;
+    m_caretAtCreation = m_text.size();
+    ++m_revision;
 }
 
-QString MemoPad::load() const
+QString MemoPad::load()
 {
-    // A memo that cannot be read is a memo not written yet.
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    const DiskRead read = readDiskFile(m_path, sizeLimit);
+    switch (read.status) {
+    case DiskRead::Ok:
+        break;
+    case DiskRead::Missing:
+        // No memo written yet.
         return {};
-    QString text = withCrLf(decode(file.readAll()));
+    case DiskRead::NotAFile:
+        m_canSave = false;
+        m_notice = cannotLoad(m_path, tr("ふつうのファイルではありません"));
+        return {};
+    case DiskRead::Unreadable:
+        m_canSave = false;
+        m_notice = cannotLoad(m_path, tr("読み取りできません"));
+        return {};
+    case DiskRead::TooLarge:
+        m_canSave = false;
+        m_notice = cannotLoad(m_path, tr("%1 MB を超えています").arg(sizeLimit / (1024 * 1024)));
+        return {};
+    }
+
+    if (!read.bytes.isValidUtf8())
+        m_original = read.bytes;
+    QString text = withCrLf(decode(read.bytes));
     // Every line the file holds ends with CR LF in the pad, the last one too.
     if (!text.isEmpty() && !text.endsWith(crLf))
         text += crLf;
     return text;
 }
 
+QString MemoPad::takeNotice()
+{
+    return std::exchange(m_notice, QString());
+}
+
 void MemoPad::add(const QString &paragraph)
 {
     create();
+    // The player's own last line may have no end; a finding is a paragraph
+    // of its own, not the rest of that line.
+    if (!m_text.isEmpty() && !m_text.endsWith(crLf))
+        m_text += crLf;
     m_text += withCrLf(paragraph) + crLf + crLf;
+    ++m_revision;
+    emit added(paragraph);
 }
 
 void MemoPad::setText(const QString &text)
 {
     m_text = withCrLf(text);
+    ++m_revision;
 }
 
 bool MemoPad::save(const RetryQuestion &retry)
 {
+    if (!m_canSave)
+        return false;
     while (!writeOnce()) {
         if (!retry || !retry())
             return false;
@@ -71,37 +189,40 @@ bool MemoPad::save(const RetryQuestion &retry)
     return true;
 }
 
-bool MemoPad::writeOnce() const
+bool MemoPad::writeOnce()
 {
-    QSaveFile file(m_path);
-    // A full disk shows only as a short write, with no error set; and a
-    // buffered write that comes up short when flushed goes unnoticed, so that
-    // commit() would put the cut memo in place of the whole one. Unbuffered,
-    // the count tells. Not committing drops the temporary file and leaves the
-    // last saved memo as it was.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = (m_text + crLf).toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    // The first copy is the one that holds the player's bytes; a later run
+    // that finds it there leaves it alone.
+    if (!m_original.isEmpty()) {
+        const QFileInfo kept(keptPath());
+        if (!kept.exists() && !kept.isSymLink() && !writeWhole(keptPath(), m_original))
+            return false;
+        m_original.clear();
+    }
+    return writeWhole(m_path, (m_text + crLf).toUtf8());
 }
 
-QString MemoPad::withCrLf(QStringView text)
+QString MemoPad::withCrLf(const QString &text)
 {
+    // A memo of many megabytes goes through here, and most of them already
+    // end every line with CR LF: those are handed back without a copy, and
+    // the others are copied a whole line at a time.
+    if (endsLinesWithCrLf(text))
+        return text;
+
     QString out;
     out.reserve(text.size() + text.size() / 16);
+    qsizetype lineStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r') {
-            out += crLf;
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            out += crLf;
-        } else {
-            out += c;
-        }
+        if (c != u'\r' && c != u'\n')
+            continue;
+        out += QStringView(text).sliced(lineStart, i - lineStart);
+        out += crLf;
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        lineStart = i + 1;
     }
+    out += QStringView(text).sliced(lineStart);
     return out;
 }

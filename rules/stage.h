@@ -23,9 +23,9 @@ public:
     virtual void box(const QString &text) = 0;            // modal, OK only
     virtual bool confirmQuit() = 0;                       // modal, Yes or No
     virtual void beep() = 0;
-    virtual void end() = 0;                               // at once, nothing saved
+    virtual void end() = 0;                               // the fire: at once, nothing saved
+    virtual void saveAndEnd() = 0;                        // the player's way out: the memo is kept first
     virtual void showPicture(const QString &file) = 0;    // into the picture area; fatal when unreadable
     virtual QSize loadScreen(const QString &file) = 0;    // the word processor's screen; its size in pixels
     virtual void play(Sound sound) = 0;                   // returns at once
-    virtual void memoAdd(const QString &paragraph) = 0;
 };

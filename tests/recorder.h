@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/game.h"
+#include "rules/memopad.h"
 #include "rules/stage.h"
 
 #include <QStringList>
@@ -27,7 +28,15 @@ inline QString plays(Sound sound)
 class Recorder : public Stage
 {
 public:
+    // A pad whose file never exists: the rules' tests touch no disk.
+    MemoPad pad{QStringLiteral("/nonexistent/kolvane/kolvamemo.txt")};
     QStringList log;
+
+    Recorder()
+    {
+        QObject::connect(&pad, &MemoPad::added, &pad, [this](const QString &paragraph) { log << QStringLiteral("memo ") + paragraph; });
+    }
+
     bool answerQuit = false;
     QSize screenSize{164, 115};
 
@@ -40,6 +49,7 @@ public:
     }
     void beep() override { log << QStringLiteral("beep"); }
     void end() override { log << QStringLiteral("end"); }
+    void saveAndEnd() override { log << QStringLiteral("save and end"); }
     void showPicture(const QString &file) override { log << QStringLiteral("picture ") + file; }
     QSize loadScreen(const QString &file) override
     {
@@ -47,7 +57,6 @@ public:
         return screenSize;
     }
     void play(Sound sound) override { log << plays(sound); }
-    void memoAdd(const QString &paragraph) override { log << QStringLiteral("memo ") + paragraph; }
 
     // Only the entries of one kind, without their tag.
     QStringList only(const QString &kind) const

@@ -54,7 +54,7 @@ QString t(const char16_t *text)
 struct Play
 {
     Recorder stage;
-    Game game{stage};
+    Game game{stage, stage.pad};
 
     explicit Play(int scene, bool padFound = true)
     {

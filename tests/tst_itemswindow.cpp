@@ -1,7 +1,6 @@
 #include "windows/mainwindow.h"
 #include "windows/itemswindow.h"
-#include "boxes.h"
-#include "playfolder.h"
+#include "gamewindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,13 +34,12 @@ private:
     QLabel *label(const char *name) const { return m_items->findChild<QLabel *>(QLatin1String(name)); }
     QLabel *slot(int n) const { return label(QStringLiteral("Image%1").arg(n).toLatin1()); }
     QImage shownPicture() const { return label("picmono")->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
-    QString message() const { return m_window->findChild<QLabel *>(QStringLiteral("labmes"))->text(); }
+    QString message() const { return m_play->message(); }
     qint16 selitem() const { return m_window->game().selitem(); }
 
-    PlayFolder *m_folder = nullptr;
+    GameWindow *m_play = nullptr;
     MainWindow *m_window = nullptr;
     ItemsWindow *m_items = nullptr;
-    QList<int> m_exits;
 };
 
 namespace {
@@ -57,18 +55,15 @@ QImage itemPicture(int slot)
 
 void ItemsWindowTest::init()
 {
-    m_folder = new PlayFolder;
-    m_exits.clear();
-    m_window = new MainWindow([this](int status) { m_exits << status; });
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_play = new GameWindow(GameWindow::Boxes::LeftToTheTest);
+    QVERIFY(m_play->exposed());
+    m_window = &m_play->window();
     m_items = m_window->itemsWindow();
 }
 
 void ItemsWindowTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
+    delete m_play;
 }
 
 void ItemsWindowTest::find(std::initializer_list<int> found)
@@ -81,7 +76,7 @@ void ItemsWindowTest::find(std::initializer_list<int> found)
 
 void ItemsWindowTest::open()
 {
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("motimono")), Qt::LeftButton);
+    m_play->press("motimono");
     QVERIFY(QTest::qWaitForWindowExposed(m_items));
 }
 
@@ -240,7 +235,7 @@ void ItemsWindowTest::useHidesTheWindowAndAsksWhereWithTheItemKept()
     QVERIFY(!bare.isNull());
     BoxAnswerer boxes;
     QTest::mouseClick(picm, Qt::LeftButton, {}, bare);
-    QCOMPARE(m_exits, chosen ? QList<int>{0} : QList<int>());
+    QCOMPARE(m_play->exits(), chosen ? QList<int>{0} : QList<int>());
     QCOMPARE(boxes.texts.isEmpty(), !chosen);
 }
 
@@ -289,7 +284,7 @@ void ItemsWindowTest::closingTheWindowByItsFrameEndsTheGame()
 {
     open();
     m_items->close();
-    QCOMPARE(m_exits, QList<int>{0});
+    QCOMPARE(m_play->exits(), QList<int>{0});
 }
 
 QTEST_MAIN(ItemsWindowTest)

@@ -1,7 +1,6 @@
 #include "windows/mainwindow.h"
 #include "rules/twips.h"
-#include "boxes.h"
-#include "playfolder.h"
+#include "gamewindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,45 +26,25 @@ private slots:
     void aPictureThatWillNotLoadEndsTheGameWithAFailure();
 
 private:
-    void click(QPoint twipsInPicm);
-    void doubleClick(QPoint twipsInPicm);
-    QString message() const { return m_window->findChild<QLabel *>(QStringLiteral("labmes"))->text(); }
-    QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(QLatin1String(name)); }
+    void click(QPoint twipsInPicm) { m_play->clickAt(GameWindow::pixel(twipsInPicm)); }
+    void doubleClick(QPoint twipsInPicm) { m_play->doubleClickAt(GameWindow::pixel(twipsInPicm)); }
+    QString message() const { return m_play->message(); }
+    QPushButton *button(const char *name) const { return m_play->button(name); }
 
-    PlayFolder *m_folder = nullptr;
+    GameWindow *m_play = nullptr;
     MainWindow *m_window = nullptr;
-    QList<int> m_exits;
 };
 
 void MainWindowTest::init()
 {
-    m_folder = new PlayFolder;
-    m_exits.clear();
-    m_window = new MainWindow([this](int status) { m_exits << status; });
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_play = new GameWindow(GameWindow::Boxes::LeftToTheTest);
+    QVERIFY(m_play->exposed());
+    m_window = &m_play->window();
 }
 
 void MainWindowTest::cleanup()
 {
-    delete m_window;
-    delete m_folder;
-}
-
-void MainWindowTest::click(QPoint at)
-{
-    QTest::mouseClick(m_window->findChild<QWidget *>(QStringLiteral("picm")), Qt::LeftButton, {},
-                      twips::toPixels(at));
-}
-
-void MainWindowTest::doubleClick(QPoint at)
-{
-    // What a real double click delivers: press, release, double click, release.
-    QWidget *picm = m_window->findChild<QWidget *>(QStringLiteral("picm"));
-    const QPoint pixel = twips::toPixels(at);
-    QTest::mouseClick(picm, Qt::LeftButton, {}, pixel);
-    QTest::mouseDClick(picm, Qt::LeftButton, {}, pixel);
-    QTest::mouseRelease(picm, Qt::LeftButton, {}, pixel);
+    delete m_play;
 }
 
 void MainWindowTest::startsAsLaidOut()
@@ -150,31 +129,31 @@ void MainWindowTest::quitAsksAndNoChangesNothing()
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("本当に終了しますか？")});
     QCOMPARE(boxes.titles, QStringList{QStringLiteral("kolvane")});
     QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
-    QVERIFY(m_exits.isEmpty());
+    QVERIFY(m_play->exits().isEmpty());
     QCOMPARE(m_window->game().state().scene, 1);
 
     boxes.setAnswer(QMessageBox::Yes);
     QTest::mouseClick(button("owari"), Qt::LeftButton);
-    QCOMPARE(m_exits, QList<int>{0});
+    QCOMPARE(m_play->exits(), QList<int>{0});
 }
 
 void MainWindowTest::closingTheWindowEndsTheGame()
 {
     m_window->close();
-    QCOMPARE(m_exits, QList<int>{0});
+    QCOMPARE(m_play->exits(), QList<int>{0});
 }
 
 void MainWindowTest::aPictureThatWillNotLoadEndsTheGameWithAFailure()
 {
-    QVERIFY(QFile::remove(m_folder->path(QStringLiteral("pic2.rle"))));
+    QVERIFY(QFile::remove(m_play->folder().path(QStringLiteral("pic2.rle"))));
     BoxAnswerer boxes;
     QTest::mouseClick(button("seeing"), Qt::LeftButton);
-    QVERIFY(m_exits.isEmpty());
+    QVERIFY(m_play->exits().isEmpty());
     QTest::mouseClick(button("seeing"), Qt::LeftButton);
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts[0].contains(QStringLiteral("pic2.rle")));
-    QCOMPARE(m_exits.size(), 1);
-    QVERIFY(m_exits[0] != 0);
+    QCOMPARE(m_play->exits().size(), 1);
+    QVERIFY(m_play->exits()[0] != 0);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -4,10 +4,86 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
+#include <mutex>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Opening a pipe to read waits for a writer. If the pad is still waiting
+// after a while, this opens the other end, so that such a pad fails the test
+// instead of hanging it.
+class PipeRescue
+{
+public:
+    explicit PipeRescue(const QString &pipe)
+        : m_pipe(QFile::encodeName(pipe))
+        , m_thread([this] { watch(); })
+    {
+    }
+    ~PipeRescue() { stop(); }
+
+    // Whether it had to step in.
+    bool stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_rescued;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(5), [this] { return m_stopped; }))
+            return;
+        m_rescued = true;
+        const int fd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    QByteArray m_pipe;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    bool m_rescued = false;
+    std::thread m_thread;
+};
+
+QByteArray utf16(QStringView text, QStringConverter::Encoding encoding)
+{
+    return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text);
+}
+
+// What lies under a name, without reading it.
+QString inPlace(const QString &name)
+{
+    const QFileInfo info(name);
+    return QStringLiteral("link %1, file %2, folder %3, %4 bytes, changed %5")
+        .arg(info.symLinkTarget())
+        .arg(info.isFile())
+        .arg(info.isDir())
+        .arg(info.size())
+        .arg(info.lastModified().toString(Qt::ISODateWithMs));
+}
+
+const QByteArray shiftJisKolvane = QByteArray::fromHex("8352838b836f836c"); // コルバネ
+
+} // namespace
 
 // The memo pad and its file, without a window: what a run reads, what it
 // stamps, what it writes, and what is left when writing fails.
@@ -23,7 +99,11 @@ private slots:
     void aMemoThatCannotBeReadStartsWithTheStampAlone();
     void theFileIsReadLineByLineWhateverItsLineEnds_data();
     void theFileIsReadLineByLineWhateverItsLineEnds();
+    void aMemoNotAllUtf8IsKeptBesideItBeforeItIsFirstSavedOver_data();
+    void aMemoNotAllUtf8IsKeptBesideItBeforeItIsFirstSavedOver();
     void findingsComeAfterTheStampOfTheFirstTouch();
+    void aFindingStartsOnALineOfItsOwn_data();
+    void aFindingStartsOnALineOfItsOwn();
     void closeRestartReopenGivesTheOldTextBackWithOneMoreEmptyLine();
     void unreadableBytesLoadAndAreWrittenBackAsShown();
     void aTenMegabyteMemoLoadsInAFewSeconds();
@@ -68,25 +148,71 @@ QByteArray MemoPadTest::read(const QString &file)
 void MemoPadTest::aMemoThatCannotBeReadStartsWithTheStampAlone_data()
 {
     QTest::addColumn<QString>("memo");
-    QTest::newRow("no file yet") << QString();
-    QTest::newRow("an empty file") << QStringLiteral("file");
-    QTest::newRow("a folder in its place") << QStringLiteral("folder");
+    // There but not read whole: the player is told, and it is never saved over.
+    QTest::addColumn<bool>("leftAlone");
+    QTest::newRow("no file yet") << QString() << false;
+    QTest::newRow("an empty file") << QStringLiteral("file") << false;
+    QTest::newRow("a folder in its place") << QStringLiteral("folder") << true;
+    QTest::newRow("a link into a folder") << QStringLiteral("link to folder") << true;
+    QTest::newRow("a pipe") << QStringLiteral("pipe") << true;
+    QTest::newRow("a link to a pipe") << QStringLiteral("link to pipe") << true;
+    QTest::newRow("a link to /dev/zero") << QStringLiteral("zero") << true;
+    QTest::newRow("larger than the pad takes") << QStringLiteral("huge") << true;
+    QTest::newRow("write-only") << QStringLiteral("write-only") << true;
 }
 
 void MemoPadTest::aMemoThatCannotBeReadStartsWithTheStampAlone()
 {
     QFETCH(QString, memo);
-    if (memo == u"file")
-        write(QStringLiteral("kolvamemo.txt"), {});
-    else if (memo == u"folder")
-        QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
+    QFETCH(bool, leftAlone);
+    const QString name = QStringLiteral("kolvamemo.txt");
+    if (memo == u"file") {
+        write(name, {});
+    } else if (memo == u"folder") {
+        QVERIFY(QDir().mkdir(name));
+    } else if (memo == u"link to folder") {
+        QVERIFY(QDir().mkdir(QStringLiteral("notes")));
+        QVERIFY(QFile::link(QStringLiteral("notes"), name));
+    } else if (memo == u"pipe") {
+        QCOMPARE(mkfifo(qPrintable(name), 0600), 0);
+    } else if (memo == u"link to pipe") {
+        QCOMPARE(mkfifo("pipe", 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("pipe"), name));
+    } else if (memo == u"zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+    } else if (memo == u"huge") {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(MemoPad::sizeLimit + 1));
+    } else if (memo == u"write-only") {
+        if (geteuid() == 0)
+            QSKIP("root reads a write-only file");
+        write(name, "old\r\n");
+        QVERIFY(QFile::setPermissions(name, QFile::WriteOwner));
+    }
+    const QString before = inPlace(name);
 
-    MemoPad pad(QStringLiteral("kolvamemo.txt"), nine);
+    MemoPad pad(name, nine);
     QVERIFY(!pad.isCreated());
+    PipeRescue rescue(memo == u"pipe" ? name : QStringLiteral("pipe"));
     pad.create();
+    QVERIFY2(!rescue.stop(), "waited on a pipe");
     QCOMPARE(pad.text(), stamp);
     pad.create();
     QCOMPARE(pad.text(), stamp);
+
+    const QString notice = pad.takeNotice();
+    QCOMPARE(!notice.isEmpty(), leftAlone);
+    QVERIFY(pad.takeNotice().isEmpty());
+    if (leftAlone)
+        QVERIFY2(notice.contains(name), qPrintable(notice));
+
+    pad.add(QStringLiteral("発見"));
+    int asked = 0;
+    QCOMPARE(pad.save([&asked] { return ++asked < 0; }), !leftAlone);
+    QCOMPARE(asked, 0);
+    if (leftAlone)
+        QCOMPARE(inPlace(name), before);
 }
 
 void MemoPadTest::theFileIsReadLineByLineWhateverItsLineEnds_data()
@@ -111,6 +237,16 @@ void MemoPadTest::theFileIsReadLineByLineWhateverItsLineEnds_data()
         << QByteArray::fromHex("8352838b836f836c82cc959489ae0d0a835c83748367955c8ea60a8be08cc9"
                                "82cd825182c20d8dc58ce382cc8d73")
         << QString::fromUtf8("コルバネの部屋\r\nソフト表示\r\n金庫は２つ\r\n最後の行\r\n");
+    // One stray byte spoils its own line and no other.
+    QTest::newRow("UTF-8 with one byte that is not")
+        << QByteArray("前回のメモ\r\n金庫の番号は６８\r\ncaf\xe9\r\n")
+        << QString::fromUtf8("前回のメモ\r\n金庫の番号は６８\r\ncaf\xef\xbf\xbd\r\n");
+    QTest::newRow("UTF-8 with a Shift-JIS line added")
+        << QByteArray("金庫\n") + shiftJisKolvane + "\n最後\n" << QString::fromUtf8("金庫\r\nコルバネ\r\n最後\r\n");
+    QTest::newRow("UTF-16, little-endian, with its mark")
+        << utf16(u"金庫\r\ncafé", QStringConverter::Utf16LE) << QString::fromUtf8("金庫\r\ncafé\r\n");
+    QTest::newRow("UTF-16, big-endian, with its mark")
+        << utf16(u"金庫\ncafé\n", QStringConverter::Utf16BE) << QString::fromUtf8("金庫\r\ncafé\r\n");
 }
 
 void MemoPadTest::theFileIsReadLineByLineWhateverItsLineEnds()
@@ -124,6 +260,47 @@ void MemoPadTest::theFileIsReadLineByLineWhateverItsLineEnds()
     QCOMPARE(pad.text(), loaded + stamp);
 }
 
+void MemoPadTest::aMemoNotAllUtf8IsKeptBesideItBeforeItIsFirstSavedOver_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("keptBefore");   // from an earlier run
+    QTest::addColumn<QByteArray>("keptAfter");    // empty: no copy
+
+    const QByteArray mixed = QByteArray("金庫\r\n") + shiftJisKolvane + "\r\n";
+    QTest::newRow("all UTF-8") << QByteArray("金庫\r\n") << QByteArray() << QByteArray();
+    QTest::newRow("UTF-8 and Shift-JIS") << mixed << QByteArray() << mixed;
+    QTest::newRow("UTF-16") << utf16(u"金庫", QStringConverter::Utf16LE) << QByteArray()
+                            << utf16(u"金庫", QStringConverter::Utf16LE);
+    QTest::newRow("a copy made before") << mixed << QByteArray("earlier") << QByteArray("earlier");
+}
+
+void MemoPadTest::aMemoNotAllUtf8IsKeptBesideItBeforeItIsFirstSavedOver()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, keptBefore);
+    QFETCH(QByteArray, keptAfter);
+    write(QStringLiteral("kolvamemo.txt"), file);
+    if (!keptBefore.isEmpty())
+        write(QStringLiteral("kolvamemo.txt.orig"), keptBefore);
+
+    MemoPad pad(QStringLiteral("kolvamemo.txt"), nine);
+    QCOMPARE(pad.keptPath(), QStringLiteral("kolvamemo.txt.orig"));
+    pad.add(QStringLiteral("発見"));
+    QVERIFY(pad.save());
+    pad.setText(QStringLiteral("書き直し"));
+    QVERIFY(pad.save());
+    QCOMPARE(read(QStringLiteral("kolvamemo.txt")), QByteArray("書き直し\r\n"));
+
+    // The next run loads clean UTF-8 and makes no copy of its own.
+    MemoPad next(QStringLiteral("kolvamemo.txt"), ten);
+    next.create();
+    QVERIFY(next.save());
+    if (keptAfter.isEmpty())
+        QVERIFY(!QFile::exists(QStringLiteral("kolvamemo.txt.orig")));
+    else
+        QCOMPARE(read(QStringLiteral("kolvamemo.txt.orig")), keptAfter);
+}
+
 void MemoPadTest::findingsComeAfterTheStampOfTheFirstTouch()
 {
     write(QStringLiteral("kolvamemo.txt"), "old\r\n");
@@ -134,6 +311,28 @@ void MemoPadTest::findingsComeAfterTheStampOfTheFirstTouch()
     QCOMPARE(pad.text(), QStringLiteral("old\r\n") + stamp
                              + QStringLiteral("机の上にメモ帳\r\n\r\n二行の\r\n発見\r\n\r\n"));
     QCOMPARE(read(QStringLiteral("kolvamemo.txt")), QByteArray("old\r\n"));
+}
+
+void MemoPadTest::aFindingStartsOnALineOfItsOwn_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("no line end") << QStringLiteral("my note 1") << QStringLiteral("my note 1\r\n");
+    QTest::newRow("a line end") << QStringLiteral("my note 1\n") << QStringLiteral("my note 1\r\n");
+    QTest::newRow("an empty line") << QStringLiteral("a\r\n\r\n") << QStringLiteral("a\r\n\r\n");
+    QTest::newRow("a lone CR") << QStringLiteral("a\r") << QStringLiteral("a\r\n");
+    QTest::newRow("nothing at all") << QString() << QString();
+}
+
+void MemoPadTest::aFindingStartsOnALineOfItsOwn()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    MemoPad pad(QStringLiteral("kolvamemo.txt"), nine);
+    pad.create();
+    pad.setText(typed);
+    pad.add(QStringLiteral("「０の殺人」"));
+    QCOMPARE(pad.text(), after + QStringLiteral("「０の殺人」\r\n\r\n"));
 }
 
 void MemoPadTest::closeRestartReopenGivesTheOldTextBackWithOneMoreEmptyLine()
@@ -186,14 +385,15 @@ void MemoPadTest::aTenMegabyteMemoLoadsInAFewSeconds()
 
 void MemoPadTest::aFailedWriteIsAskedAboutUntilCancelAndTheNextCloseSaves()
 {
-    // A folder where the file should be: this fails even for root.
+    // A folder put where the file should be after it was read: this fails
+    // even for root.
+    MemoPad pad(QStringLiteral("kolvamemo.txt"), nine);
+    pad.add(QStringLiteral("発見"));
+    const QString text = pad.text();
     QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
     write(QStringLiteral("kolvamemo.txt/keep"), "kept");
     const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    MemoPad pad(QStringLiteral("kolvamemo.txt"), nine);
-    pad.add(QStringLiteral("発見"));
-    const QString text = pad.text();
     int asked = 0;
     QVERIFY(!pad.save([&asked] { return ++asked < 3; }));
     QCOMPARE(asked, 3);
@@ -209,18 +409,25 @@ void MemoPadTest::aFailedWriteIsAskedAboutUntilCancelAndTheNextCloseSaves()
 void MemoPadTest::aWriteThatFailsHalfwayLeavesTheLastSavedMemo_data()
 {
     // The file device buffers small writes and fails only when it flushes.
+    QTest::addColumn<QByteArray>("memo");
     QTest::addColumn<int>("size");
-    QTest::newRow("smaller than the write buffer") << 10000;
-    QTest::newRow("larger than the write buffer") << 100000;
+    QTest::newRow("smaller than the write buffer") << QByteArray("last saved\r\n") << 10000;
+    QTest::newRow("larger than the write buffer") << QByteArray("last saved\r\n") << 100000;
+    // The new memo would fit, but the copy of the old one does not: a memo
+    // that cannot be kept is not saved over.
+    QTest::newRow("the copy of a Shift-JIS memo")
+        << QByteArray("last saved\r\n") + shiftJisKolvane.repeated(1000) << 10;
 }
 
 void MemoPadTest::aWriteThatFailsHalfwayLeavesTheLastSavedMemo()
 {
+    QFETCH(QByteArray, memo);
     QFETCH(int, size);
     // A file size limit makes the write itself fail part way, as a full disk
     // would, and it holds for root as well.
-    write(QStringLiteral("kolvamemo.txt"), "last saved\r\n");
+    write(QStringLiteral("kolvamemo.txt"), memo);
     MemoPad pad(QStringLiteral("kolvamemo.txt"), nine);
+    pad.create();
     pad.setText(QString(size, u'x'));
 
     rlimit old{};
@@ -236,7 +443,7 @@ void MemoPadTest::aWriteThatFailsHalfwayLeavesTheLastSavedMemo()
 
     QVERIFY(!saved);
     QCOMPARE(asked, 2);
-    QCOMPARE(read(QStringLiteral("kolvamemo.txt")), QByteArray("last saved\r\n"));
+    QCOMPARE(read(QStringLiteral("kolvamemo.txt")), memo);
     QCOMPARE(QDir().entryList({QStringLiteral("kolvamemo.txt*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("kolvamemo.txt")});
 }

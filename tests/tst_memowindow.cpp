@@ -1,12 +1,14 @@
+#include "windows/mainwindow.h"
+#include "windows/itemswindow.h"
 #include "windows/memowindow.h"
 #include "rules/memopad.h"
-#include "boxes.h"
-#include "playfolder.h"
+#include "gamewindow.h"
 
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,13 +28,18 @@ private slots:
     void findingsNotedWhileHiddenAreShownWithoutMovingTheCaret();
     void aFailedWriteAsksRetryOrCancelInABox();
     void enterAndEscapeDoNotCloseIt();
-    void theFrameCloseEndsTheGameWithoutSaving();
+    void theFrameCloseIsLeftToTheGame();
     void aTenMegabyteMemoOpensInAFewSeconds();
+    void endingTheGameSavesThePadFirstButTheFireDoesNot_data();
+    void endingTheGameSavesThePadFirstButTheFireDoesNot();
+    void aFailedSaveOnTheWayOutAsksAndCancelStillEnds();
+    void aMemoThatCannotBeReadIsExplainedOnceAndLeftAlone();
 
 private:
     void open();
     void open(const QString &text);
-    void type(const QString &text);
+    void type(const QString &text) { type(editor(), text); }
+    static void type(QWidget *editor, const QString &text);
     void showPad();
     void closeWithButton();
     QPlainTextEdit *editor() const { return m_window->findChild<QPlainTextEdit *>(QStringLiteral("Text1")); }
@@ -76,11 +83,11 @@ void MemoWindowTest::open(const QString &text)
 }
 
 // Japanese comes in through the input method, not as key presses.
-void MemoWindowTest::type(const QString &text)
+void MemoWindowTest::type(QWidget *editor, const QString &text)
 {
     QInputMethodEvent event;
     event.setCommitString(text);
-    QCoreApplication::sendEvent(editor(), &event);
+    QCoreApplication::sendEvent(editor, &event);
 }
 
 void MemoWindowTest::showPad()
@@ -177,8 +184,8 @@ void MemoWindowTest::findingsNotedWhileHiddenAreShownWithoutMovingTheCaret()
 
 void MemoWindowTest::aFailedWriteAsksRetryOrCancelInABox()
 {
-    QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
     open();
+    QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
     showPad();
     QTest::keyClicks(editor(), QStringLiteral("typed"));
 
@@ -222,7 +229,8 @@ void MemoWindowTest::enterAndEscapeDoNotCloseIt()
     QCOMPARE(memoFile(), QByteArray("(no file)"));
 }
 
-void MemoWindowTest::theFrameCloseEndsTheGameWithoutSaving()
+// Whether the memo is saved on the way out is the main window's to decide.
+void MemoWindowTest::theFrameCloseIsLeftToTheGame()
 {
     open();
     QSignalSpy frameClosed(m_window, &MemoWindow::frameClosed);
@@ -249,6 +257,125 @@ void MemoWindowTest::aTenMegabyteMemoOpensInAFewSeconds()
     showPad();
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(editor()->toPlainText().endsWith(QStringLiteral("x\n09:05:03\n\n")));
+}
+
+// The memo pad in the whole game: what Quit, the frames and the fire do with it.
+class PlayedGame
+{
+public:
+    PlayedGame()
+    {
+        window.game().controls().memoFound = true;
+        window.display();
+    }
+    QPushButton *memoButton() { return window.findChild<QPushButton *>(QStringLiteral("memo")); }
+    MemoWindow *pad() { return window.memoWindow(); }
+    QPlainTextEdit *editor() { return pad()->findChild<QPlainTextEdit *>(QStringLiteral("Text1")); }
+    void closePad() { QTest::mouseClick(pad()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton); }
+
+    GameWindow play{GameWindow::Boxes::LeftToTheTest};
+    MainWindow &window = play.window();
+    const QList<int> &exits = play.exits();
+};
+
+void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("touched");
+    QTest::addColumn<QByteArray>("saved");
+
+    // Each run saves "mine" with the pad's button, then the game notes one
+    // more finding that only the way out can save. The file is given after
+    // the stamp, which has the time of day.
+    const QByteArray both = QStringLiteral("mine\r\n発見\r\n\r\n\r\n").toUtf8();
+    QTest::newRow("Quit, Yes") << QStringLiteral("quit") << true << both;
+    QTest::newRow("the main window's frame") << QStringLiteral("main") << true << both;
+    QTest::newRow("the belongings window's frame") << QStringLiteral("items") << true << both;
+    QTest::newRow("the memo window's frame, with more typed in it")
+        << QStringLiteral("memo") << true << QStringLiteral("mine\r\n発見\r\n\r\nまだ\r\n").toUtf8();
+    QTest::newRow("the fire") << QStringLiteral("fire") << true << QByteArray("mine\r\n");
+    QTest::newRow("Quit, Yes, with the pad never touched") << QStringLiteral("quit") << false << QByteArray("(no file)");
+}
+
+void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, touched);
+    QFETCH(QByteArray, saved);
+    BoxAnswerer boxes(QMessageBox::Yes);
+    PlayedGame game;
+    if (touched) {
+        QTest::mouseClick(game.memoButton(), Qt::LeftButton);
+        QVERIFY(game.pad()->isVisible());
+        type(game.editor(), QStringLiteral("mine"));
+        game.closePad();
+        game.window.memoPad().add(QStringLiteral("発見"));
+    }
+
+    if (how == u"quit") {
+        QTest::mouseClick(game.window.findChild<QPushButton *>(QStringLiteral("owari")), Qt::LeftButton);
+    } else if (how == u"main") {
+        game.window.close();
+    } else if (how == u"items") {
+        QTest::mouseClick(game.window.findChild<QPushButton *>(QStringLiteral("motimono")), Qt::LeftButton);
+        game.window.itemsWindow()->close();
+    } else if (how == u"memo") {
+        QTest::mouseClick(game.memoButton(), Qt::LeftButton);
+        game.editor()->moveCursor(QTextCursor::End);
+        type(game.editor(), QStringLiteral("まだ"));
+        game.pad()->close();
+    } else if (how == u"fire") {
+        game.window.game().setSelitem(6);
+        game.window.game().clickPicture();
+    }
+    QCOMPARE(game.exits, QList<int>{0});
+    const QByteArray file = memoFile();
+    if (touched) {
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\r\n\r\n")).match(file).hasMatch(), file);
+        QCOMPARE(file.mid(stamp.size()), saved);
+    } else {
+        QCOMPARE(file, saved);
+    }
+}
+
+void MemoWindowTest::aFailedSaveOnTheWayOutAsksAndCancelStillEnds()
+{
+    BoxAnswerer boxes(QMessageBox::Cancel);
+    PlayedGame game;
+    game.window.memoPad().add(QStringLiteral("発見"));
+    QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
+    game.window.close();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("ファイルの書き込みに失敗しました")});
+    QCOMPARE(game.exits, QList<int>{0});
+    QVERIFY(QFileInfo(QStringLiteral("kolvamemo.txt")).isDir());
+}
+
+void MemoWindowTest::aMemoThatCannotBeReadIsExplainedOnceAndLeftAlone()
+{
+    BoxAnswerer boxes(QMessageBox::Yes);
+    PlayedGame game;
+    // A folder in its place, in the game's own play folder: unreadable even for root.
+    QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
+    // A finding touches the pad first; the player hears of it when opening it.
+    game.window.memoPad().add(QStringLiteral("発見"));
+    QVERIFY(boxes.texts.isEmpty());
+    QTest::mouseClick(game.memoButton(), Qt::LeftButton);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains(QStringLiteral("kolvamemo.txt")), qPrintable(boxes.texts[0]));
+    QCOMPARE(boxes.titles[0], QStringLiteral("kolvane"));
+    QVERIFY(game.pad()->isVisible());
+    QCOMPARE(game.editor()->toPlainText().mid(8), QStringLiteral("\n\n発見\n\n"));
+
+    // Neither its button, nor opening it again, nor Quit says more or writes.
+    game.closePad();
+    QTest::mouseClick(game.memoButton(), Qt::LeftButton);
+    game.closePad();
+    QTest::mouseClick(game.window.findChild<QPushButton *>(QStringLiteral("owari")), Qt::LeftButton);
+    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(boxes.texts[1], QStringLiteral("本当に終了しますか？"));
+    QCOMPARE(game.exits, QList<int>{0});
+    QVERIFY(QFileInfo(QStringLiteral("kolvamemo.txt")).isDir());
+    QVERIFY(QDir(QStringLiteral("kolvamemo.txt")).isEmpty());
 }
 
 QTEST_MAIN(MemoWindowTest)

@@ -39,7 +39,7 @@ void placeIn(Game &game, int scene)
 void RulesTest::lookAroundCyclesTheThreeViewsWhereverThePlayerIs()
 {
     Recorder stage;
-    Game game(stage);
+    Game game(stage, stage.pad);
     game.lookAround();
     game.lookAround();
     game.clickHotspot(Hotspot::Cp1); // from scene 2 into the bookshelf corner
@@ -57,7 +57,7 @@ void RulesTest::lookAroundCyclesTheThreeViewsWhereverThePlayerIs()
 void RulesTest::lookAroundResetsWhatThePuzzlesOpened()
 {
     Recorder stage;
-    Game game(stage);
+    Game game(stage, stage.pad);
     Controls &c = game.controls();
     c.picmShown = false;
     c.promptShown = true;
@@ -75,7 +75,7 @@ void RulesTest::lookAroundResetsWhatThePuzzlesOpened()
 void RulesTest::anArmedItemSurvivesLookAroundAndIsDroppedByTheNextClick()
 {
     Recorder stage;
-    Game game(stage);
+    Game game(stage, stage.pad);
     game.inventory().reveal(6);
     game.selectItem(6);
     game.useItem();
@@ -89,7 +89,7 @@ void RulesTest::inSceneZeroAClickOnlyDropsTheArmedItem()
 {
     for (Hotspot spot : {Hotspot::Cp1, Hotspot::Cp2, Hotspot::Cp3, Hotspot::Cp4, Hotspot::Cp5}) {
         Recorder stage;
-        Game game(stage);
+        Game game(stage, stage.pad);
         game.setSelitem(3);
         game.clickHotspot(spot);
         game.doubleClickHotspot(spot);
@@ -117,7 +117,7 @@ void RulesTest::eachLayoutRowReachesTheHotspots()
     QFETCH(int, spot);
     QFETCH(QRect, place);
     Recorder stage;
-    Game game(stage);
+    Game game(stage, stage.pad);
     game.state().scene = qint16(scene);
     if (scene <= 3)
         game.placeview();
@@ -129,7 +129,7 @@ void RulesTest::eachLayoutRowReachesTheHotspots()
 void RulesTest::scene11KeepsTheSpotOfScene5()
 {
     Recorder stage;
-    Game game(stage);
+    Game game(stage, stage.pad);
     placeIn(game, 5);
     game.state().tapepos = 2;
     game.clickHotspot(Hotspot::Cp5); // into the tape deck
@@ -172,7 +172,7 @@ void RulesTest::theUpperSpotTakesTheClick()
     QFETCH(int, kind);
     QFETCH(int, spot);
     Recorder stage;
-    Game game(stage);
+    Game game(stage, stage.pad);
     placeIn(game, scene);
     game.controls().cpsShown = screenShown;
     game.controls().cpsSize = QSize(164, 115);

@@ -49,7 +49,7 @@ QPushButton *commandButton(QWidget *parent, const char *name, int top)
 MainWindow::MainWindow(Exit exit, QWidget *parent)
     : QWidget(parent)
     , m_exit(exit ? std::move(exit) : Exit(endProcess))
-    , m_game(*this)
+    , m_game(*this, m_memo)
     , m_background(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")))
     , m_settings(Settings::load())
 {
@@ -154,7 +154,7 @@ ItemsWindow *MainWindow::itemsWindow()
 {
     if (!m_items) {
         m_items = new ItemsWindow(m_game, this);
-        connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::end);
+        connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::saveAndEnd);
     }
     return m_items;
 }
@@ -164,7 +164,7 @@ MemoWindow *MainWindow::memoWindow()
     if (!m_memoWindow) {
         m_memo.create();
         m_memoWindow = new MemoWindow(m_memo, this);
-        connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::end);
+        connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::saveAndEnd);
     }
     return m_memoWindow;
 }
@@ -211,6 +211,16 @@ void MainWindow::end()
     m_exit(0);
 }
 
+void MainWindow::saveAndEnd()
+{
+    // A pad touched in this run holds findings and notes that its own button
+    // may never have saved. A failed save is asked about as at that button;
+    // Cancel still ends.
+    if (m_memo.isCreated())
+        memoWindow()->saveBeforeEnd();
+    m_exit(0);
+}
+
 QPixmap MainWindow::loadOrDie(const QString &file)
 {
     QString problem;
@@ -241,12 +251,6 @@ QSize MainWindow::loadScreen(const QString &file)
 void MainWindow::play(Sound sound)
 {
     m_sound.play(soundFile(sound));
-}
-
-void MainWindow::memoAdd(const QString &paragraph)
-{
-    memoWindow();
-    m_memo.add(paragraph);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -293,7 +297,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    end();
+    saveAndEnd();
 }
 
 void MainWindow::lookAround()
@@ -308,7 +312,13 @@ void MainWindow::belongings()
 
 void MainWindow::openMemo()
 {
-    memoWindow()->showModal();
+    MemoWindow *pad = memoWindow();
+    // Told when the player comes to look for the old notes, not in the middle
+    // of whatever finding first touched the pad.
+    const QString notice = m_memo.takeNotice();
+    if (!notice.isEmpty())
+        box(notice);
+    pad->showModal();
 }
 
 void MainWindow::quit()

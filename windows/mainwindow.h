@@ -46,10 +46,10 @@ public:
     bool confirmQuit() override;
     void beep() override;
     void end() override;
+    void saveAndEnd() override;
     void showPicture(const QString &file) override;
     QSize loadScreen(const QString &file) override;
     void play(Sound sound) override;
-    void memoAdd(const QString &paragraph) override;
 
     // The player's settings, opened by a right click on the background or a
     // button (never on the picture, whose clicks belong to the game) or F10.
@@ -78,8 +78,8 @@ private:
     void retranslate();
 
     Exit m_exit;
-    Game m_game;
     MemoPad m_memo;
+    Game m_game;
     SoundPlayer m_sound;
     QPixmap m_background;
     Settings m_settings;

@@ -46,7 +46,10 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     // Tab goes on to the close button, as in any text box of the game.
     m_text->setTabChangesFocus(true);
     m_text->setPlainText(toEditor(m_pad.text()));
-    m_text->moveCursor(QTextCursor::End);
+    QTextCursor caret(m_text->document());
+    caret.setPosition(int(toEditor(m_pad.text().left(m_pad.caretAtCreation())).size()));
+    m_text->setTextCursor(caret);
+    m_shown = m_pad.revision();
 
     // Not a default button: Enter belongs to the text, and Escape to nobody.
     m_close = new QPushButton(this);
@@ -71,7 +74,7 @@ void MemoWindow::showModal()
     // The game may have noted findings while the pad was hidden. They go in
     // without moving the player's caret or selection. While it is up, the
     // editor holds the player's newer text.
-    if (isHidden() && m_pad.text() != fromEditor(m_text)) {
+    if (isHidden() && m_pad.revision() != m_shown) {
         const QTextCursor old = m_text->textCursor();
         const int anchor = old.anchor();
         const int position = old.position();
@@ -81,6 +84,7 @@ void MemoWindow::showModal()
         cursor.setPosition(qMin(anchor, end));
         cursor.setPosition(qMin(position, end), QTextCursor::KeepAnchor);
         m_text->setTextCursor(cursor);
+        m_shown = m_pad.revision();
     }
     show();
     raise();
@@ -95,6 +99,15 @@ void MemoWindow::closePad()
     // the main window.
     hide();
     m_pad.setText(fromEditor(m_text));
+    m_shown = m_pad.revision();
+    m_pad.save([this] { return askRetry(); });
+}
+
+void MemoWindow::saveBeforeEnd()
+{
+    // Hidden, the pad has the newer text: findings go there, not here.
+    if (isVisible())
+        m_pad.setText(fromEditor(m_text));
     m_pad.save([this] { return askRetry(); });
 }
 

@@ -18,9 +18,12 @@ public:
 
     // Shows the window modally without waiting for it to be closed.
     void showModal();
+    // Saves what the pad holds, and what is typed in it while it is up,
+    // asking Retry or Cancel on failure.
+    void saveBeforeEnd();
 
 signals:
-    // The player closed the frame: the game ends, and the memo is not saved.
+    // The player closed the frame: the game ends.
     void frameClosed();
 
 protected:
@@ -35,4 +38,5 @@ private:
     MemoPad &m_pad;
     QPlainTextEdit *m_text = nullptr;
     QPushButton *m_close = nullptr;
+    quint64 m_shown = 0;   // the pad's revision that the editor holds
 };

@@ -1,0 +1,105 @@
+#include "gamewindow.h"
+
+#include "rules/twips.h"
+#include "windows/itemswindow.h"
+#include "windows/memowindow.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+GameWindow::GameWindow(Boxes boxes)
+    : m_window(new MainWindow([this](int status) { m_exits << status; }))
+    , m_boxes(boxes == Boxes::Answered ? new BoxAnswerer : nullptr)
+{
+    m_window->show();
+    m_exposed = QTest::qWaitForWindowExposed(m_window);
+}
+
+GameWindow::~GameWindow()
+{
+    delete m_boxes;
+    delete m_window;
+}
+
+QPushButton *GameWindow::button(const char *name) const
+{
+    return button(m_window, name);
+}
+
+QPushButton *GameWindow::button(QWidget *window, const char *name)
+{
+    return window->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QWidget *GameWindow::picm() const
+{
+    return m_window->findChild<QWidget *>(QStringLiteral("picm"));
+}
+
+QString GameWindow::message() const
+{
+    return m_window->findChild<QLabel *>(QStringLiteral("labmes"))->text();
+}
+
+void GameWindow::press(const char *name)
+{
+    QTest::mouseClick(button(name), Qt::LeftButton);
+}
+
+QPoint GameWindow::spot(int k) const
+{
+    return twips::toPixels(m_window->game().controls().hotspots[k - 1]).center();
+}
+
+QPoint GameWindow::pixel(QPoint twips)
+{
+    return twips::toPixels(twips);
+}
+
+void GameWindow::clickAt(QPoint pixel)
+{
+    QTest::mouseClick(picm(), Qt::LeftButton, {}, pixel);
+}
+
+void GameWindow::doubleClickAt(QPoint pixel)
+{
+    QTest::mouseClick(picm(), Qt::LeftButton, {}, pixel);
+    QTest::mouseDClick(picm(), Qt::LeftButton, {}, pixel);
+    QTest::mouseRelease(picm(), Qt::LeftButton, {}, pixel);
+}
+
+void GameWindow::arm(int slot)
+{
+    press("motimono");
+    QWidget *doguu = m_window->itemsWindow();
+    QVERIFY(doguu->isVisible());
+    QTest::mouseClick(doguu->findChild<QLabel *>(QStringLiteral("Image%1").arg(slot)), Qt::LeftButton);
+    QTest::mouseClick(button(doguu, "Command2"), Qt::LeftButton);
+    QVERIFY(!doguu->isVisible());
+    QCOMPARE(m_window->game().selitem(), slot);
+}
+
+void GameWindow::enter(const QString &text)
+{
+    auto *inputed = m_window->findChild<QLineEdit *>(QStringLiteral("inputed"));
+    QVERIFY(inputed->isVisible());
+    inputed->selectAll();
+    QTest::keyClicks(inputed, text);
+    press("kimeru");
+}
+
+QString GameWindow::savedMemo()
+{
+    press("memo");
+    QWidget *pad = m_window->memoWindow();
+    if (!pad->isVisible())
+        return QStringLiteral("memo pad not shown");
+    QTest::mouseClick(button(pad, "Command1"), Qt::LeftButton);
+    QFile file(m_folder.path(QStringLiteral("kolvamemo.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("no memo file");
+    return QString::fromUtf8(file.readAll());
+}
