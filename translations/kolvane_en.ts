@@ -557,6 +557,27 @@
     </message>
 </context>
 <context>
+    <name>MemoPad</name>
+    <message>
+        <source>メモファイル「%1」を読み込めませんでした（%2）。
+これまでのメモは表示されません。ファイルはそのまま残し、今回のメモは保存しません。</source>
+        <translation>Could not read the memo file &quot;%1&quot; (%2).
+Your earlier notes will not be shown. The file is left as it is, and this time&apos;s notes will not be saved.</translation>
+    </message>
+    <message>
+        <source>ふつうのファイルではありません</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>読み取りできません</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 MB を超えています</source>
+        <translation>it is over %1 MB</translation>
+    </message>
+</context>
+<context>
     <name>MemoWindow</name>
     <message>
         <source>メモ帳</source>
