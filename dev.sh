@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6
     fonts-ipafont-gothic
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
+    pulseaudio pulseaudio-utils
 )
 
 install_missing() {
@@ -25,23 +26,58 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build DIR TARGET [CMAKE OPTION...]; the target "all" is every target.
 build() {
-    local dir=$1; shift
+    local dir=$1 target=$2; shift 2
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" -j"$(nproc)"
+    cmake --build "$dir" -j"$(nproc)" --target "$target"
+}
+
+# A PulseAudio server of the test run's own, user-mode, with a null sink whose
+# monitor the sound tests record: it never reaches the speakers, and it is
+# there on a build machine without any sound. Clients find it by PULSE_SERVER;
+# the tests take its absence as a failure rather than a reason to skip.
+sound_dir=
+start_sound_server() {
+    sound_dir=$(mktemp -d)
+    printf '%s\n' 'load-module module-null-sink sink_name=kolvane_null' \
+        'load-module module-native-protocol-unix' 'set-default-sink kolvane_null' > "$sound_dir/default.pa"
+    local as_root=()
+    [ "$(id -u)" -ne 0 ] || as_root=(--system=no --disallow-exit)
+    HOME="$sound_dir" XDG_RUNTIME_DIR="$sound_dir" PULSE_RUNTIME_PATH="$sound_dir" \
+        pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$sound_dir/default.pa" "${as_root[@]}" \
+        --use-pid-file=no --log-target=file:"$sound_dir/log" &
+    echo $! > "$sound_dir/server.pid"
+    export PULSE_SERVER="unix:$sound_dir/native" KOLVANE_SOUND_SERVER_REQUIRED=1
+    for _ in $(seq 50); do
+        pactl info > /dev/null 2>&1 && return
+        sleep 0.1
+    done
+    echo "the test sound server did not start:" >&2
+    cat "$sound_dir/log" >&2
+    return 1
+}
+stop_sound_server() {
+    [ -n "$sound_dir" ] || return 0
+    kill "$(cat "$sound_dir/server.pid")" 2> /dev/null || true
+    wait 2> /dev/null || true
+    rm -rf "$sound_dir"
 }
 
 case "${1:-}" in
 play)
     install_missing
-    build build
+    # The tools, the benchmark and the tests wait for "./dev.sh test".
+    build build kolvane
     # The game reads its pictures and sounds by bare name, and keeps the memo
     # file beside them.
     cd data && exec ../build/kolvane
     ;;
 test)
     install_missing
-    build build-test -DKOLVANE_WERROR=ON
+    build build-test all -DKOLVANE_WERROR=ON
+    trap stop_sound_server EXIT
+    start_sound_server
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure --timeout 120
     # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON

@@ -2,10 +2,13 @@
 // of Look around costs, and how much memory the game holds, each against a
 // bare Qt window built and set up the same way.
 //
-// The parent only starts children and keeps time; every child is this same
-// program run as `--child game` or `--child bare`, so both sides share the
-// compiler flags, the libraries and the application setup.
+// The parent only starts children and keeps time. The game child is this
+// same program run as `--child game`, which links what the game links; the
+// bare window is kolvane-bare, an executable of its own beside this one,
+// built with the same flags and linked against Qt Widgets alone, so that
+// whatever the game loads beyond a bare window shows in the figures.
 
+#include "bench/child.h"
 #include "windows/placement.h"
 #include "windows/mainwindow.h"
 
@@ -14,121 +17,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 namespace {
 
-// ---- shared -----------------------------------------------------------------
-
-// Peak resident memory in KiB. VmHWM rather than getrusage(): ru_maxrss
-// carries over the parent's peak through fork and exec, VmHWM belongs to this
-// process image alone.
-qint64 peakKiB()
-{
-    // A file of /proc tells no size, so it is read whole rather than by line.
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// How many image format plugins the process has mapped. The game's pictures
-// are all BMP and PNG, which Qt reads without any; each plugin drags in a
-// decoding library of its own.
-qsizetype imagePlugins()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return -1;
-    QSet<QByteArray> plugins;
-    const QList<QByteArray> lines = maps.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const qsizetype at = line.indexOf("/imageformats/");
-        if (at >= 0)
-            plugins << line.mid(at);
-    }
-    return plugins.size();
-}
-
-template<typename T>
-T percentile(QList<T> values, int percent)
-{
-    if (values.isEmpty())
-        return T{};
-    const qsizetype k = (values.size() - 1) * percent / 100;
-    std::nth_element(values.begin(), values.begin() + k, values.end());
-    return values[k];
-}
-
-template<typename T>
-T median(const QList<T> &values)
-{
-    return percentile(values, 50);
-}
-
-void say(const char *format, auto... args)
-{
-    std::printf(format, args...);
-    std::fflush(stdout);
-}
-
-// ---- child ------------------------------------------------------------------
-
-// Calls back once a window has been painted for the first time. The window's
-// own paint event comes before its children's and before the flush to the
-// screen, so the call waits until that whole round has gone back to the loop.
-class FirstPaint : public QObject
-{
-public:
-    FirstPaint(QWidget *window, std::function<void()> then)
-        : m_window(window)
-        , m_then(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_window && event->type() == QEvent::Paint && m_then)
-            QTimer::singleShot(0, this, std::exchange(m_then, {}));
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    std::function<void()> m_then;
-};
-
-// The baseline: one label in a window as large as the game's, so both sides
-// paint and flush the same number of pixels.
-std::unique_ptr<QWidget> bareWindow()
-{
-    auto window = std::make_unique<QWidget>();
-    window->setWindowTitle(QStringLiteral("bare"));
-    window->resize(497, 398);
-    auto *label = new QLabel(QStringLiteral("コルバネ"), window.get());
-    label->move(16, 16);
-    return window;
-}
+using namespace bench;
 
 // Presses Look around again and again, each press followed by a repaint of
 // the whole window, and says how long the press and the repaint took.
@@ -161,34 +63,26 @@ bool lookAround(MainWindow &window, int presses)
     return true;
 }
 
-int runChild(int argc, char *argv[], bool game, int presses)
+int runGameChild(int argc, char *argv[], int presses)
 {
     // As main() sets the game up.
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("kolvane"));
     app.setFont(gothic(9));
 
-    std::unique_ptr<QWidget> window;
-    if (game)
-        window = std::make_unique<MainWindow>();
-    else
-        window = bareWindow();
-
+    MainWindow window;
     int status = 0;
-    FirstPaint painted(window.get(), [&] {
-        say("painted\n");
-        say("platform %s\n", qPrintable(QGuiApplication::platformName()));
-        say("peak %lld\n", peakKiB());
-        say("plugins %lld\n", qlonglong(imagePlugins()));
-        if (game && presses > 0) {
-            if (lookAround(static_cast<MainWindow &>(*window), presses))
+    FirstPaint painted(&window, [&] {
+        reportFirstPaint();
+        if (presses > 0) {
+            if (lookAround(window, presses))
                 say("peak-after %lld\n", peakKiB());
             else
                 status = 1;
         }
         app.exit(status);
     });
-    window->show();
+    window.show();
     return app.exec();
 }
 
@@ -203,6 +97,7 @@ struct ChildRun
     qint64 lookLow = 0;
     qint64 lookHigh = 0;
     qint64 imagePlugins = -1;
+    qint64 libraries = -1;
     QString platform;
 };
 
@@ -218,9 +113,12 @@ public:
     std::optional<ChildRun> run(const char *kind, int presses = 0)
     {
         QProcess child;
-        child.setProgram(QCoreApplication::applicationFilePath());
-        child.setArguments({QStringLiteral("--child"), QLatin1String(kind), QStringLiteral("--presses"),
-                            QString::number(presses)});
+        const bool game = qstrcmp(kind, "game") == 0;
+        child.setProgram(game ? QCoreApplication::applicationFilePath()
+                              : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kolvane-bare")));
+        if (game)
+            child.setArguments({QStringLiteral("--child"), QStringLiteral("game"), QStringLiteral("--presses"),
+                                QString::number(presses)});
         child.setWorkingDirectory(m_workDir);
 
         ChildRun result;
@@ -252,6 +150,8 @@ public:
                 result.peak = words.value(1).toLongLong();
             else if (key == "plugins")
                 result.imagePlugins = words.value(1).toLongLong();
+            else if (key == "libraries")
+                result.libraries = words.value(1).toLongLong();
             else if (key == "peak-after")
                 result.peakAfter = words.value(1).toLongLong();
             else if (key == "look") {
@@ -281,11 +181,12 @@ private:
 };
 
 // The game reads its pictures by bare name from the working folder and may
-// write its memo there, so it gets a copy of data/ of its own.
+// write its memo there, so it gets a copy of data/ of its own: the pictures
+// and sounds only, never a memo left there by playing.
 bool copyData(const QString &to)
 {
     const QDir data(QStringLiteral(KOLVANE_DATA_DIR));
-    const QStringList names = data.entryList(QDir::Files);
+    const QStringList names = data.entryList({QStringLiteral("*.rle"), QStringLiteral("*.wav")}, QDir::Files);
     if (names.isEmpty())
         return false;
     for (const QString &name : names) {
@@ -343,7 +244,7 @@ int runParent(QCoreApplication &app)
 
     QList<qint64> gameStart, bareStart, gamePeak, barePeak;
     QString platform;
-    qint64 gamePlugins = 0, barePlugins = 0;
+    qint64 gamePlugins = 0, barePlugins = 0, gameLibraries = 0, bareLibraries = 0;
     for (int i = 0; i < runs; ++i) {
         // Alternating who goes first cancels any drift of the machine.
         const bool gameFirst = i % 2 == 0;
@@ -354,6 +255,7 @@ int runParent(QCoreApplication &app)
             (game ? gameStart : bareStart) << r->startNs;
             (game ? gamePeak : barePeak) << r->peak;
             (game ? gamePlugins : barePlugins) = r->imagePlugins;
+            (game ? gameLibraries : bareLibraries) = r->libraries;
             platform = r->platform;
         }
     }
@@ -378,10 +280,11 @@ int runParent(QCoreApplication &app)
         memoryAfterPaint);
     say("%-26s %9.1f MB %12s %+9.1f MB\n", "peak memory, after looks", mib(*looks->peakAfter), "", memoryAfterLooks);
     say("%-26s %12lld %12lld\n", "image plugins, first paint", gamePlugins, barePlugins);
+    say("%-26s %12lld %12lld\n", "shared objects, first paint", gameLibraries, bareLibraries);
     say("%-26s %9.3f ms   (10%%: %.3f ms, 90%%: %.3f ms)\n\n", "Look around, median", lookMs, ms(looks->lookLow),
         ms(looks->lookHigh));
 
-    say("start-up     %.2f x the bare window   aim <= 1.20 x   %s\n", startRatio, verdict(startRatio <= 1.2));
+    say("start-up     %.2f x the bare window   aim <= 1.10 x   %s\n", startRatio, verdict(startRatio <= 1.1));
     say("Look around  %.3f ms median           aim <  2 ms     %s\n", lookMs, verdict(lookMs < 2.0));
     say("memory       %+.1f MB over the bare    aim <= 15 MB    %s\n", memoryAfterLooks,
         verdict(memoryAfterLooks <= 15.0));
@@ -395,13 +298,12 @@ int main(int argc, char *argv[])
     // A child is told apart before any application object exists, since it
     // needs a QApplication and the parent wants none.
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
-        const bool game = qstrcmp(argv[2], "game") == 0;
-        if (!game && qstrcmp(argv[2], "bare") != 0) {
-            std::fprintf(stderr, "kolvane-bench: --child game|bare\n");
+        if (qstrcmp(argv[2], "game") != 0) {
+            std::fprintf(stderr, "kolvane-bench: --child game\n");
             return 2;
         }
         const int presses = argc >= 5 && qstrcmp(argv[3], "--presses") == 0 ? std::atoi(argv[4]) : 0;
-        return runChild(argc, argv, game, presses);
+        return runGameChild(argc, argv, presses);
     }
     QCoreApplication app(argc, argv);
     return runParent(app);

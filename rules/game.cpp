@@ -56,6 +56,44 @@ void Game::quit()
         m_stage.saveAndEnd();
 }
 
+void Game::clickAt(QPoint pixel)
+{
+    const Hit hit = hitAt(pixel);
+    m_pressed = hit;
+    dispatch(hit, Click::Single);
+}
+
+// The first press may have changed the scene, moved the spots or switched
+// them off; the second press still belongs to what took the first, as a
+// double click on a control does, and a switched-off spot ignores it.
+void Game::doubleClickAt(QPoint pixel)
+{
+    const Hit hit = m_pressed ? *m_pressed : hitAt(pixel);
+    m_pressed.reset();
+    dispatch(hit, Click::Double);
+}
+
+void Game::dispatch(const Hit &hit, Click click)
+{
+    switch (hit.kind) {
+    case Hit::Spot:
+        if (click == Click::Single)
+            clickHotspot(hit.spot);
+        else
+            doubleClickHotspot(hit.spot);
+        break;
+    case Hit::Screen:
+        // The word processor's screen takes its clicks and does nothing.
+        break;
+    case Hit::Picture:
+        if (click == Click::Single)
+            clickPicture();
+        else
+            doubleClickPicture();
+        break;
+    }
+}
+
 void Game::clickHotspot(Hotspot spot)
 {
     const ChangeNotice notice(this);
@@ -243,20 +281,33 @@ QString shown(const char *text)
     return QCoreApplication::translate("Game", text);
 }
 
+namespace {
+
+// The dial prompt asks in full-width characters, and a Japanese input method
+// answers in them; digits and signs count as their ASCII forms.
+char16_t narrow(QChar c)
+{
+    const char16_t u = c.unicode();
+    const bool fullWidthDigit = u >= u'０' && u <= u'９';
+    return fullWidthDigit || u == u'＋' || u == u'－' ? char16_t(u - (u'０' - u'0')) : u;
+}
+
+} // namespace
+
 std::optional<qint16> parseDial(const QString &text)
 {
     // Blanks around the number are forgiven and a sign is taken; anything
-    // else, full-width digits included, leaves the dial as it was.
+    // else leaves the dial as it was.
     const QString t = text.trimmed();
     int i = 0;
     bool negative = false;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        negative = t[i++] == u'-';
+    if (i < t.size() && (narrow(t[i]) == u'+' || narrow(t[i]) == u'-'))
+        negative = narrow(t[i++]) == u'-';
     if (i == t.size())
         return std::nullopt;
     qint32 value = 0;
     for (; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
+        const char16_t c = narrow(t[i]);
         if (c < u'0' || c > u'9')
             return std::nullopt;
         value = value * 10 + (c - u'0');

@@ -35,6 +35,12 @@ public:
     // Main window commands.
     void lookAround();
     void quit();
+
+    // The picture area's clicks, by pixel inside `picm`.
+    void clickAt(QPoint pixel);
+    void doubleClickAt(QPoint pixel);
+
+    // What a click or double click does once it is known what it met.
     void clickHotspot(Hotspot spot);
     void doubleClickHotspot(Hotspot spot);
     void clickPicture();
@@ -77,12 +83,14 @@ signals:
 
 private:
     Next runAction(Hotspot spot, Click click);
+    void dispatch(const Hit &hit, Click click);
 
     Stage &m_stage;
     MemoPad &m_memo;
     GameState m_state;
     Controls m_controls;
     Inventory m_inventory;
+    std::optional<Hit> m_pressed; // what the last click met, owed the double click that may follow
 };
 
 // The screen places of the word processor's screen inside `picm`.

@@ -8,7 +8,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 cmake --install "$build" --prefix "$root/usr" > /dev/null
-for f in bin/kolvane libexec/kolvane/kolvane share/kolvane/pic1.rle share/kolvane/koe.wav \
+for f in bin/kolvane libexec/kolvane/kolvane libexec/kolvane/kolvane-sound.so share/kolvane/pic1.rle share/kolvane/koe.wav \
          share/applications/kolvane.desktop share/metainfo/kolvane.metainfo.xml \
          share/icons/hicolor/32x32/apps/kolvane.png share/icons/hicolor/128x128/apps/kolvane.png; do
     [ -e "$root/usr/$f" ] || { echo "not installed: $f"; exit 1; }

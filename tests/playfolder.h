@@ -10,12 +10,14 @@
 class PlayFolder
 {
 public:
-    PlayFolder()
+    explicit PlayFolder(const QString &from = QStringLiteral(KOLVANE_DATA_DIR))
         : m_previous(QDir::currentPath())
     {
         QVERIFY(m_dir.isValid());
-        const QDir data(QStringLiteral(KOLVANE_DATA_DIR));
-        for (const QString &name : data.entryList(QDir::Files))
+        const QDir data(from);
+        // Only the game's own pictures and sounds: playing from a clone leaves
+        // the player's memo in data/, and a test must start without it.
+        for (const QString &name : data.entryList({QStringLiteral("*.rle"), QStringLiteral("*.wav")}, QDir::Files))
             QFile::copy(data.filePath(name), m_dir.filePath(name));
         QDir::setCurrent(m_dir.path());
     }

@@ -400,7 +400,12 @@ void ActionsTest::parseDialAcceptsOnly16BitWholeNumbers_data()
     QTest::newRow("empty") << "" << none;
     QTest::newRow("only blanks") << "   " << none;
     QTest::newRow("letters") << "abc" << none;
-    QTest::newRow("full-width digits") << QStringLiteral("１２") << none;
+    // What a Japanese input method types.
+    QTest::newRow("full-width digits") << QStringLiteral("６８") << 68;
+    QTest::newRow("full-width minus") << QStringLiteral("－７") << -7;
+    QTest::newRow("widths mixed, ideographic blanks around") << QStringLiteral("　+２9　") << 29;
+    QTest::newRow("full-width, too large") << QStringLiteral("３２７６８") << none;
+    QTest::newRow("full-width decimal point") << QStringLiteral("６．８") << none;
     QTest::newRow("blank inside") << "1 2" << none;
     QTest::newRow("sign alone") << "-" << none;
     QTest::newRow("two signs") << "--1" << none;

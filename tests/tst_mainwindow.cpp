@@ -21,6 +21,7 @@ private slots:
     void aClickOnASpotInsideAnotherReachesTheUpperOne();
     void theLeftOverSpotOfScene11OnlyFinishes();
     void onlyTheFirstAndFourthSpotsTakeADoubleClick();
+    void doubleClickingTheLatchOfAReadySafeOnlyOpensIt();
     void quitAsksAndNoChangesNothing();
     void closingTheWindowEndsTheGame();
     void aPictureThatWillNotLoadEndsTheGameWithAFailure();
@@ -119,6 +120,23 @@ void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()
     game.state().tapepos = 1;
     doubleClick(QPoint(1700, 1500));
     QCOMPARE(game.state().tapepos, 2);
+}
+
+void MainWindowTest::doubleClickingTheLatchOfAReadySafeOnlyOpensIt()
+{
+    Game &game = m_window->game();
+    game.enterScene(9);
+    game.placescene();
+    game.state().dialleft = 68;
+    game.state().dialright = 29;
+    game.state().holekey = 1;
+    game.controls().memoFound = true;
+    m_window->display();
+    // The latch's spot lies over bare picture once the safe is open.
+    doubleClick(game.controls().hotspots[3].center());
+    QCOMPARE(game.state().scene, 13);
+    QCOMPARE(message(), QString::fromUtf16(u"・・・やった！つ、ついに？？？な・・・・ない"));
+    QVERIFY(!m_window->memoPad().text().contains(QStringLiteral("muvorisk")));
 }
 
 void MainWindowTest::quitAsksAndNoChangesNothing()

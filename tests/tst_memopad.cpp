@@ -110,6 +110,7 @@ private slots:
     void aFailedWriteIsAskedAboutUntilCancelAndTheNextCloseSaves();
     void aWriteThatFailsHalfwayLeavesTheLastSavedMemo_data();
     void aWriteThatFailsHalfwayLeavesTheLastSavedMemo();
+    void aMemoLeftInTheDataFolderNeverReachesATest();
 
 private:
     static QTime nine() { return QTime(9, 5, 3); }
@@ -446,6 +447,17 @@ void MemoPadTest::aWriteThatFailsHalfwayLeavesTheLastSavedMemo()
     QCOMPARE(read(QStringLiteral("kolvamemo.txt")), memo);
     QCOMPARE(QDir().entryList({QStringLiteral("kolvamemo.txt*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("kolvamemo.txt")});
+}
+
+// Playing from a clone writes the memo into data/; a test starts without it.
+void MemoPadTest::aMemoLeftInTheDataFolderNeverReachesATest()
+{
+    QTemporaryDir played;
+    QVERIFY(played.isValid());
+    for (const char *name : {"pic1.rle", "koe.wav", "kolvamemo.txt", "notes.txt"})
+        write(played.filePath(QLatin1String(name)), "x");
+    PlayFolder folder(played.path());
+    QCOMPARE(QDir::current().entryList(QDir::Files, QDir::Name), QStringList({"koe.wav", "pic1.rle"}));
 }
 
 QTEST_GUILESS_MAIN(MemoPadTest)

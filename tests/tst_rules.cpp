@@ -23,6 +23,9 @@ private slots:
     void theUpperSpotTakesTheClick_data();
     void theUpperSpotTakesTheClick();
     void twipsRoundEdgesSoTouchingSpotsStillTouch();
+    void theSecondPressGoesWhereTheFirstWent_data();
+    void theSecondPressGoesWhereTheFirstWent();
+    void thePictureAndTheScreenKeepTheirPresses();
 };
 
 namespace {
@@ -32,6 +35,19 @@ void placeIn(Game &game, int scene)
     game.state().scene = qint16(scene);
     if (const Placement *row = placementFor(scene))
         apply(*row, game.controls());
+}
+
+// A pixel that meets the spot in the game as it stands.
+QPoint pixelOn(const Game &game, Hotspot spot)
+{
+    const QRect r = twips::toPixels(game.controls().hotspots[int(spot) - 1]);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (game.hitAt(QPoint(x, y)) == Hit{Hit::Spot, spot})
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
 }
 
 } // namespace
@@ -188,6 +204,85 @@ void RulesTest::twipsRoundEdgesSoTouchingSpotsStillTouch()
     const QRect right = twips::toPixels(QRect(1695, 600, 975, 1215));
     QCOMPARE(left.right() + 1, right.left());
     QCOMPARE(twips::toPixels(QRect(240, 120, 4815, 3615)), QRect(16, 8, 321, 241));
+}
+
+// Every spot whose click moves the scene on, switches spots off or covers the
+// picture, double-clicked: the second press must not land on what the first
+// one put there.
+void RulesTest::theSecondPressGoesWhereTheFirstWent_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<int>("spot");
+    QTest::addColumn<int>("sceneAfter");
+    QTest::addColumn<QStringList>("secondPress");
+    const QStringList nothing;
+    QTest::newRow("view 1 to the audio set") << 1 << 1 << 5 << nothing;
+    QTest::newRow("view 1 to the memo pad corner") << 1 << 2 << 4 << nothing;
+    QTest::newRow("view 2 to the bookshelf") << 2 << 1 << 6 << nothing;
+    QTest::newRow("view 2 to the papers") << 2 << 2 << 8 << nothing;
+    QTest::newRow("view 2, looking behind") << 2 << 3 << 2 << nothing;
+    QTest::newRow("view 2 to the desk, whose spot 4 knows a double click")
+        << 2 << 4 << 7 << QStringList{says(u"もっと置くまで調べるか・・・・あっ！！！！ラブレター発見（中身は今のとこみれません）")};
+    QTest::newRow("view 2 to the audio set") << 2 << 5 << 5 << nothing;
+    QTest::newRow("view 3 to the safe, by the double click itself") << 3 << 1 << 9 << QStringList{QStringLiteral("picture pic14.rle")};
+    QTest::newRow("audio set to the tape deck") << 5 << 5 << 11 << nothing;
+    QTest::newRow("bookshelf to the word processor") << 6 << 4 << 10 << nothing;
+    QTest::newRow("desk to the open drawer") << 7 << 2 << 12 << nothing;
+    QTest::newRow("the safe opens and every spot goes off") << 9 << 4 << 13 << nothing;
+    QTest::newRow("the word processor's screen comes on") << 10 << 3 << 10 << nothing;
+}
+
+void RulesTest::theSecondPressGoesWhereTheFirstWent()
+{
+    QFETCH(int, scene);
+    QFETCH(int, spot);
+    QFETCH(int, sceneAfter);
+    QFETCH(QStringList, secondPress);
+    Recorder stage;
+    Game game(stage, stage.pad);
+    placeIn(game, scene);
+    // Every lock undone and the pad found, so that a stray second press shows.
+    GameState &s = game.state();
+    s.drawerkey = 1;
+    s.dialleft = 68;
+    s.dialright = 29;
+    s.holekey = 1;
+    game.controls().memoFound = true;
+
+    const QPoint pixel = pixelOn(game, Hotspot(spot));
+    QVERIFY(pixel.x() >= 0);
+    game.clickAt(pixel);
+    stage.take();
+    game.doubleClickAt(pixel);
+    QCOMPARE(stage.take(), secondPress);
+    QCOMPARE(game.state().scene, sceneAfter);
+}
+
+void RulesTest::thePictureAndTheScreenKeepTheirPresses()
+{
+    Recorder stage;
+    Game game(stage, stage.pad);
+    placeIn(game, 13);
+    game.controls().hotspotEnabled.fill(false);
+    game.controls().memoFound = true;
+    const QPoint bare = twips::toPixels(QPoint(1000, 1000));
+    game.clickAt(bare);
+    game.doubleClickAt(bare);
+    QCOMPARE(stage.take(), QStringList({says(u"ん？何かありそうだよく調べてみよう"), QStringLiteral("beep"),
+                                        plays(Sound::Effect),
+                                        says(u"あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。"),
+                                        QStringLiteral("memo ") + QString::fromUtf16(u"クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")}));
+
+    // The word processor's screen swallows both presses, armed matches too.
+    placeIn(game, 10);
+    game.controls().cpsShown = true;
+    game.controls().cpsSize = QSize(164, 115);
+    game.setSelitem(6);
+    const QPoint screen = twips::toPixels(QPoint(700, 400));
+    game.clickAt(screen);
+    game.doubleClickAt(screen);
+    QCOMPARE(stage.take(), QStringList());
+    QCOMPARE(game.selitem(), 6);
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

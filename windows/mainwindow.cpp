@@ -250,7 +250,7 @@ QSize MainWindow::loadScreen(const QString &file)
 
 void MainWindow::play(Sound sound)
 {
-    m_sound.play(soundFile(sound));
+    m_sound.play(sound);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -333,18 +333,10 @@ void MainWindow::ok()
 
 void MainWindow::clickPicture(QPoint pixel)
 {
-    const Hit hit = m_game.hitAt(pixel);
-    if (hit.kind == Hit::Spot)
-        m_game.clickHotspot(hit.spot);
-    else if (hit.kind == Hit::Picture)
-        m_game.clickPicture();
+    m_game.clickAt(pixel);
 }
 
 void MainWindow::doubleClickPicture(QPoint pixel)
 {
-    const Hit hit = m_game.hitAt(pixel);
-    if (hit.kind == Hit::Spot)
-        m_game.doubleClickHotspot(hit.spot);
-    else if (hit.kind == Hit::Picture)
-        m_game.doubleClickPicture();
+    m_game.doubleClickAt(pixel);
 }

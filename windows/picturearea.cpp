@@ -45,8 +45,10 @@ void PictureArea::paintEvent(QPaintEvent *)
 
 void PictureArea::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pressed = true;
+        m_clicked = false;
+    }
 }
 
 // A click counts when the button comes up over the picture area, as on the
@@ -57,17 +59,25 @@ void PictureArea::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_pressed = false;
     const QPoint at = event->position().toPoint();
-    if (rect().contains(at))
+    if (rect().contains(at)) {
+        m_clicked = true;
         emit clicked(at);
+    }
 }
 
 // The second press of a double click is not a click of its own; its release
-// is swallowed too.
+// is swallowed too. It completes the click of the first press, so when that
+// press was dragged away and never became a click, this one starts afresh.
 void PictureArea::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    if (!m_clicked) {
+        mousePressEvent(event);
+        return;
+    }
     m_pressed = false;
+    m_clicked = false;
     emit doubleClicked(event->position().toPoint());
 }
 

@@ -34,4 +34,5 @@ private:
     QPoint m_screenAt;
     bool m_screenShown = false;
     bool m_pressed = false;
+    bool m_clicked = false;     // the last press ended in a click
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "sound/output.h"
+#include "sound/wavefile.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+
+class QAudioSink;
+class QBuffer;
+
+// Plays wave files through a fresh QAudioSink per play, fed from the samples
+// kept in memory. Measured on PulseAudio, a QSoundEffect kept per file came
+// out shorter at each play and then not at all, a fresh QSoundEffect per play
+// lost the last tenth of a second every time, and QMediaPlayer needs a
+// decoder back end that a desktop may lack and clipped the tail too; the sink
+// fed by hand played every sound whole, every time.
+class WavePlayer : public QObject, public SoundOutput
+{
+    Q_OBJECT
+
+public:
+    explicit WavePlayer(QObject *parent = nullptr);
+    ~WavePlayer() override;
+
+    void play(const QString &path) override;
+    QString sounding() const override;
+    bool hasFailed(const QString &path) const override;
+
+private:
+    const Wave *waveAt(const QString &path);
+    void stop();
+    void fail(const QString &path, const QString &reason);
+
+    // Decoded once per file and path; a refused file stays refused for the
+    // run, so its line on stderr comes once.
+    QHash<QString, Wave> m_waves;
+    QSet<QString> m_failed;
+
+    QAudioSink *m_sink = nullptr;
+    QBuffer *m_feed = nullptr;
+    QString m_current;
+    qint64 m_currentMs = 0;
+    QElapsedTimer m_started;
+    bool m_toldNoDevice = false;
+    bool m_toldDeviceRefused = false;
+};
