@@ -14,6 +14,7 @@ packages=(
     appstream desktop-file-utils man-db
     weston xvfb xauth xdotool
     build-essential debhelper dpkg-dev lintian
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
     pulseaudio pulseaudio-utils
 )
 

@@ -1,8 +1,12 @@
 #include "windows/placement.h"
 #include "windows/mainwindow.h"
 #include "windows/onegame.h"
+#include "windows/language.h"
+#include "windows/settings.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QLocale>
 #include <QLockFile>
 
 #include <cstdio>
@@ -34,6 +38,27 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("kolvane"));
     app.setDesktopFileName(QStringLiteral(KOLVANE_APP_ID));
     app.setFont(gothic(9));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption langOption(QStringLiteral("lang"),
+                                        QStringLiteral("Play in Japanese (ja) or English (en), now and from now on."),
+                                        QStringLiteral("ja|en"));
+    parser.addOption(langOption);
+    parser.process(app);
+    const QString option = parser.value(langOption);
+    if (parser.isSet(langOption) && option != u"ja" && option != u"en") {
+        std::fprintf(stderr, "kolvane: --lang takes ja or en, not \"%s\"\n", qPrintable(option));
+        return 2;
+    }
+    // Chosen on the command line is chosen as in the settings menu: remembered.
+    Settings settings = Settings::load();
+    if (!option.isEmpty() && option != settings.language) {
+        settings.language = option;
+        settings.save();
+    }
+    // Before the one-game box, which speaks the player's language too.
+    useLanguage(chooseLanguage(option, settings.language, QLocale::system().uiLanguages()));
 
     QLockFile lock(QStringLiteral("kolvane.lock"));
     if (!claimPlayFolder(lock))

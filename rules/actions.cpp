@@ -4,6 +4,18 @@
 
 #include <algorithm>
 
+/* TRANSLATOR Game
+
+Glossary, one form for each name in every language:
+コルバネ Kolvane; ヒント太郎 Hint Taro; ヨルダサ Yorudasa; ＶＥＲＮＡＸ VERNAX;
+ポルミナ Polmina; Ｑｕｏｒｖｅｌ Quorvel; ＦＭＮ FMN; 火駄理 火駄理 (hi-da-ri);
+メモ帳 the memo pad (its button: Memo); 持ち物 Belongings; 見回す Look around;
+ワープロ the word processor; フロッピー floppy, and フロッピーデスク the floppy desk
+(the slip is the game's own).
+The clues must stay usable: every number keeps its digits ("222", 95236142,
+the dial range 1 to 99); "222" is typed in plain digits in every language.
+*/
+
 namespace {
 
 constexpr Hotspot cp1 = Hotspot::Cp1;
@@ -14,14 +26,9 @@ constexpr Hotspot cp5 = Hotspot::Cp5;
 constexpr Click click = Click::Single;
 constexpr Click dblclick = Click::Double;
 
-QString text(const char16_t *t)
+void tell(Game &g, const char *t)
 {
-    return QString::fromUtf16(t);
-}
-
-void tell(Game &g, const char16_t *t)
-{
-    g.stage().say(text(t));
+    g.stage().say(shown(t));
 }
 
 // ---- Exploration ---------------------------------------------------------
@@ -29,12 +36,12 @@ void tell(Game &g, const char16_t *t)
 Next findMemoPad(Game &g)
 {
     if (g.controls().memoFound) {
-        tell(g, u"メモ帳はもうないことにしといて下さい。");
+        tell(g, QT_TRANSLATE_NOOP("Game", "メモ帳はもうないことにしといて下さい。"));
         return Next::Finish;
     }
     g.controls().memoFound = true;
     g.run(sound());
-    tell(g, u"メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）");
+    tell(g, QT_TRANSLATE_NOOP("Game", "メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）"));
     return Next::Finish;
 }
 
@@ -42,33 +49,33 @@ Next findMemoPad(Game &g)
 
 Next hints(Game &g)
 {
-    tell(g, u"暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）");
+    tell(g, QT_TRANSLATE_NOOP("Game", "暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）"));
     if (g.inventory().owns(slotOf(Item::Pencil)))
-        tell(g, u"お金とか使ってよくやらなかったかい、あれ（ヒント太郎より）");
+        tell(g, QT_TRANSLATE_NOOP("Game", "お金とか使ってよくやらなかったかい、あれ（ヒント太郎より）"));
     if (g.state().tapepos > 0)
-        tell(g, u"英語はそのまま日本語に（ヒント太郎より）");
+        tell(g, QT_TRANSLATE_NOOP("Game", "英語はそのまま日本語に（ヒント太郎より）"));
     return Next::Finish;
 }
 
 Next tapeSlot(Game &g)
 {
     if (g.armed(Item::Cassette)) {
-        g.stage().box(text(u"カセットテープを入れた。"));
-        tell(g, u"カセットテープをいれまちた？");
+        g.stage().box(shown(QT_TRANSLATE_NOOP("Game", "カセットテープを入れた。")));
+        tell(g, QT_TRANSLATE_NOOP("Game", "カセットテープをいれまちた？"));
         g.setSelitem(0);
         g.state().tapepos = 1;
         return Next::LeaveAtOnce;
     }
-    tell(g, g.state().tapepos != 0 ? u"さっきテープを入れたところだ。" : u"こっちにはテープが入っていないようだ");
+    tell(g, g.state().tapepos != 0 ? QT_TRANSLATE_NOOP("Game", "さっきテープを入れたところだ。") : QT_TRANSLATE_NOOP("Game", "こっちにはテープが入っていないようだ"));
     return Next::Finish;
 }
 
 // Winding makes its noise even against the end of the tape.
-Next tapeWind(Game &g, int by, const char16_t *told)
+Next tapeWind(Game &g, int by, const char *told)
 {
     GameState &s = g.state();
     if (s.tapepos <= 0) {
-        tell(g, u"テープが入ってないと思いますが・・・。");
+        tell(g, QT_TRANSLATE_NOOP("Game", "テープが入ってないと思いますが・・・。"));
         return Next::Finish;
     }
     s.tapepos = qint16(s.tapepos + by);
@@ -80,29 +87,29 @@ Next tapeWind(Game &g, int by, const char16_t *told)
 
 Next tapeForward(Game &g)
 {
-    return tapeWind(g, +1, u"少し早送りしてみた。");
+    return tapeWind(g, +1, QT_TRANSLATE_NOOP("Game", "少し早送りしてみた。"));
 }
 
 Next tapeRewind(Game &g)
 {
-    return tapeWind(g, -1, u"少し巻き戻してみた。");
+    return tapeWind(g, -1, QT_TRANSLATE_NOOP("Game", "少し巻き戻してみた。"));
 }
 
 Next tapePlay(Game &g)
 {
     switch (g.state().tapepos) {
     case 1:
-        tell(g, u"「今晩は、今夜もＦＭＮ３５局を結んでお送りする・・・・」録音されたラジオ番組が流れてきた。");
+        tell(g, QT_TRANSLATE_NOOP("Game", "「今晩は、今夜もＦＭＮ３５局を結んでお送りする・・・・」録音されたラジオ番組が流れてきた。"));
         break;
     case 2:
-        tell(g, u"「we wish your merry christmas ....♪♪」っていう歌が流れてきた。");
+        tell(g, QT_TRANSLATE_NOOP("Game", "「we wish your merry christmas ....♪♪」っていう歌が流れてきた。"));
         break;
     case 3:
-        tell(g, u"「ああ、マイクのテスト中・・・マイクのテスト中・・・」？？？意味不明？");
+        tell(g, QT_TRANSLATE_NOOP("Game", "「ああ、マイクのテスト中・・・マイクのテスト中・・・」？？？意味不明？"));
         break;
     case 4:
         g.stage().play(Sound::Voice);
-        tell(g, u"????? ?? ????(English)");
+        tell(g, QT_TRANSLATE_NOOP("Game", "????? ?? ????(English)"));
         break;
     default:
         break;
@@ -115,19 +122,19 @@ Next tapePlay(Game &g)
 Next deskDrawer(Game &g)
 {
     if (g.armed(Item::DeskKey)) {
-        tell(g, u"カギを使った");
-        g.stage().box(text(u"カギを使った"));
+        tell(g, QT_TRANSLATE_NOOP("Game", "カギを使った"));
+        g.stage().box(shown(QT_TRANSLATE_NOOP("Game", "カギを使った")));
         g.run(sound());
         g.setSelitem(0);
         g.state().drawerkey = 1;
         return Next::LeaveAtOnce;
     }
     if (g.state().drawerkey != 0) {
-        tell(g, u"引き出しが開いた。");
+        tell(g, QT_TRANSLATE_NOOP("Game", "引き出しが開いた。"));
         g.enterScene(12);
         return Next::Finish;
     }
-    tell(g, u"カギがかかっていて開きそうもない");
+    tell(g, QT_TRANSLATE_NOOP("Game", "カギがかかっていて開きそうもない"));
     return Next::Finish;
 }
 
@@ -136,11 +143,11 @@ struct HiddenWriting
 {
     Item item;
     qint16 GameState::*done;
-    const char16_t *revealed;
-    const char16_t *paragraph;
-    const char16_t *announce;
-    const char16_t *afterwards;
-    const char16_t *before;
+    const char *revealed;
+    const char *paragraph;
+    const char *announce;
+    const char *afterwards;
+    const char *before;
 };
 
 Next bringOut(Game &g, const HiddenWriting &w)
@@ -160,16 +167,16 @@ Next bringOut(Game &g, const HiddenWriting &w)
 Next indentedPaper(Game &g)
 {
     return bringOut(g, {Item::Pencil, &GameState::rubbed,
-                        u"「火駄理」と言う文字が浮き出てきた", u"＞＞＞火駄理＜＜＜", u"浮き出た文字をメモ帳の書き込みます",
-                        u"「火駄理」とよめる", u"なぜかここだけ紙がでこぼこしている"});
+                        QT_TRANSLATE_NOOP("Game", "「火駄理」と言う文字が浮き出てきた"), QT_TRANSLATE_NOOP("Game", "＞＞＞火駄理＜＜＜"), QT_TRANSLATE_NOOP("Game", "浮き出た文字をメモ帳の書き込みます"),
+                        QT_TRANSLATE_NOOP("Game", "「火駄理」とよめる"), QT_TRANSLATE_NOOP("Game", "なぜかここだけ紙がでこぼこしている")});
 }
 
 Next stainedPaper(Game &g)
 {
     return bringOut(g, {Item::Matches, &GameState::heated,
-                        u"「９５２３６１４２」と言う数字が浮き出てきた。", u"＞＞＞９５２３６１４２＜＜＜", u"浮き出た数字をメモ帳の書き込みます",
-                        u"「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）",
-                        u"なにかの液体がついて乾いたあとがある"});
+                        QT_TRANSLATE_NOOP("Game", "「９５２３６１４２」と言う数字が浮き出てきた。"), QT_TRANSLATE_NOOP("Game", "＞＞＞９５２３６１４２＜＜＜"), QT_TRANSLATE_NOOP("Game", "浮き出た数字をメモ帳の書き込みます"),
+                        QT_TRANSLATE_NOOP("Game", "「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）"),
+                        QT_TRANSLATE_NOOP("Game", "なにかの液体がついて乾いたあとがある")});
 }
 
 // ---- The word processor ------------------------------------------------------
@@ -177,12 +184,12 @@ Next stainedPaper(Game &g)
 Next floppyDrive(Game &g)
 {
     if (g.armed(Item::Floppy)) {
-        g.stage().box(text(u"フロッピーを入れた"));
+        g.stage().box(shown(QT_TRANSLATE_NOOP("Game", "フロッピーを入れた")));
         g.state().fdin = 1;
         g.setSelitem(0);
         return Next::LeaveAtOnce;
     }
-    tell(g, g.state().fdin != 0 ? u"フロッピーが入っている。" : u"フロッピードライブがある。今は何も入っていないようだ。");
+    tell(g, g.state().fdin != 0 ? QT_TRANSLATE_NOOP("Game", "フロッピーが入っている。") : QT_TRANSLATE_NOOP("Game", "フロッピードライブがある。今は何も入っていないようだ。"));
     return Next::Finish;
 }
 
@@ -190,11 +197,11 @@ Next loadKey(Game &g)
 {
     if (g.state().fdin <= 0) {
         g.stage().beep();
-        tell(g, u"LOAD/.....フロッピーデスクが入っていません");
+        tell(g, QT_TRANSLATE_NOOP("Game", "LOAD/.....フロッピーデスクが入っていません"));
         return Next::Finish;
     }
     g.run(sound());
-    tell(g, u"『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）");
+    tell(g, QT_TRANSLATE_NOOP("Game", "『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）"));
     g.run(prompt(Inmode::FileNumber));
     return Next::Finish;
 }
@@ -203,11 +210,11 @@ Next loadKey(Game &g)
 
 Next openSafe(Game &g)
 {
-    tell(g, u"どうやら開きそうもない。（これをこのまま持ち帰るのはなし）");
+    tell(g, QT_TRANSLATE_NOOP("Game", "どうやら開きそうもない。（これをこのまま持ち帰るのはなし）"));
     const GameState &s = g.state();
     if (s.dialleft == 68 && s.dialright == 29 && s.holekey == 1) {
         g.run(sound());
-        tell(g, u"・・・やった！つ、ついに？？？な・・・・ない");
+        tell(g, QT_TRANSLATE_NOOP("Game", "・・・やった！つ、ついに？？？な・・・・ない"));
         g.enterScene(13);
         g.controls().hotspotEnabled.fill(false);
         g.controls().seeingEnabled = false;
@@ -220,12 +227,12 @@ Next keyhole(Game &g)
 {
     if (g.armed(Item::SafeKey)) {
         // The key stays armed: the keyhole takes it again on the next click.
-        tell(g, u"カギを使った");
+        tell(g, QT_TRANSLATE_NOOP("Game", "カギを使った"));
         g.run(sound());
         g.state().holekey = 1;
         return Next::LeaveAtOnce;
     }
-    tell(g, g.state().holekey != 0 ? u"どうやらこのカギは開いたようだ" : u"カギ穴がある");
+    tell(g, g.state().holekey != 0 ? QT_TRANSLATE_NOOP("Game", "どうやらこのカギは開いたようだ") : QT_TRANSLATE_NOOP("Game", "カギ穴がある"));
     g.run(closePrompt());
     return Next::Finish;
 }
@@ -236,69 +243,69 @@ constexpr std::array actions{
     act(cp1, click,    1,  {go(5)}),
     act(cp1, click,    2,  {go(6)}),
     puzzle(cp1, click, 4,  findMemoPad),
-    act(cp1, click,    5,  {say(u"ミュージックが流れてきた")}),
-    act(cp1, click,    6,  {say(u"本棚に数冊本が並べられている"), note(u"「０の殺人」「８の殺人」「メビウスの殺人」「探偵映画」「人形はコタツで推理する」「人形は遠足で推理する」「人形は眠らない」「殺戮にいたる病」「腐蝕の街」「死に神になった少年」＠以上　ヨルダサ　「ショートショートの広場１．２．３」", u"本をメモ帳書き込みました")}),
-    act(cp1, click,    7,  {say(u"ノート類がたくさんある")}),
-    act(cp1, click,    8,  {find(Item::Coin, u"１０円を発見した")}),
-    act(cp1, click,    9,  {say(u"どうもこれが、宝が入っている物らしい。"), closePrompt()}),
-    act(cp1, click,    10, {say(u"「２２２」とだけ書いてある紙だ")}),
-    act(cp1, click,    11, {say(u"（実は無意味な停止ボタンです）")}),
-    act(cp1, click,    12, {say(u"かまいたちの夜の説明書がある。")}),
+    act(cp1, click,    5,  {say(QT_TRANSLATE_NOOP("Game", "ミュージックが流れてきた"))}),
+    act(cp1, click,    6,  {say(QT_TRANSLATE_NOOP("Game", "本棚に数冊本が並べられている")), note(QT_TRANSLATE_NOOP("Game", "「０の殺人」「８の殺人」「メビウスの殺人」「探偵映画」「人形はコタツで推理する」「人形は遠足で推理する」「人形は眠らない」「殺戮にいたる病」「腐蝕の街」「死に神になった少年」＠以上　ヨルダサ　「ショートショートの広場１．２．３」"), QT_TRANSLATE_NOOP("Game", "本をメモ帳書き込みました"))}),
+    act(cp1, click,    7,  {say(QT_TRANSLATE_NOOP("Game", "ノート類がたくさんある"))}),
+    act(cp1, click,    8,  {find(Item::Coin, QT_TRANSLATE_NOOP("Game", "１０円を発見した"))}),
+    act(cp1, click,    9,  {say(QT_TRANSLATE_NOOP("Game", "どうもこれが、宝が入っている物らしい。")), closePrompt()}),
+    act(cp1, click,    10, {say(QT_TRANSLATE_NOOP("Game", "「２２２」とだけ書いてある紙だ"))}),
+    act(cp1, click,    11, {say(QT_TRANSLATE_NOOP("Game", "（実は無意味な停止ボタンです）"))}),
+    act(cp1, click,    12, {say(QT_TRANSLATE_NOOP("Game", "かまいたちの夜の説明書がある。"))}),
 
     act(cp1, dblclick, 3,  {go(9)}),
-    act(cp1, dblclick, 7,  {say(u"おっ！変な自作短編小説発見"), box(u"メモ帳に書き込みません")}),
+    act(cp1, dblclick, 7,  {say(QT_TRANSLATE_NOOP("Game", "おっ！変な自作短編小説発見")), box(QT_TRANSLATE_NOOP("Game", "メモ帳に書き込みません"))}),
 
     act(cp2, click,    1,  {go(4)}),
     act(cp2, click,    2,  {go(8)}),
-    act(cp2, click,    3,  {say(u"反射式ストーブがある")}),
-    act(cp2, click,    4,  {say(u"シングルＣＤがある。さあ、なんでしょう？")}),
+    act(cp2, click,    3,  {say(QT_TRANSLATE_NOOP("Game", "反射式ストーブがある"))}),
+    act(cp2, click,    4,  {say(QT_TRANSLATE_NOOP("Game", "シングルＣＤがある。さあ、なんでしょう？"))}),
     puzzle(cp2, click, 5,  tapeSlot),
-    act(cp2, click,    6,  {say(u"どこから見ても電話の子機にしか見えないが・・・・")}),
+    act(cp2, click,    6,  {say(QT_TRANSLATE_NOOP("Game", "どこから見ても電話の子機にしか見えないが・・・・"))}),
     puzzle(cp2, click, 7,  deskDrawer),
-    act(cp2, click,    8,  {find(Item::Matches, u"マッチを手に入れた")}),
-    act(cp2, click,    9,  {say(u"ダイヤル番号を入力できます。＜右＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）"), prompt(Inmode::RightDial)}),
-    act(cp2, click,    10, {say(u"フロッピーがここには一枚もないようだ。")}),
+    act(cp2, click,    8,  {find(Item::Matches, QT_TRANSLATE_NOOP("Game", "マッチを手に入れた"))}),
+    act(cp2, click,    9,  {say(QT_TRANSLATE_NOOP("Game", "ダイヤル番号を入力できます。＜右＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）")), prompt(Inmode::RightDial)}),
+    act(cp2, click,    10, {say(QT_TRANSLATE_NOOP("Game", "フロッピーがここには一枚もないようだ。"))}),
     puzzle(cp2, click, 11, tapeForward),
-    act(cp2, click,    12, {find(Item::Floppy, u"フロッピーデスクを発見！！")}),
+    act(cp2, click,    12, {find(Item::Floppy, QT_TRANSLATE_NOOP("Game", "フロッピーデスクを発見！！"))}),
 
-    act(cp3, click,    1,  {say(u"色々な雑誌が乱雑に置かれている")}),
-    act(cp3, click,    2,  {hidePicture(), say(u"うわ、何も見えなくなった。かわりに後ろが見えた。")}),
-    act(cp3, click,    3,  {say(u"服が掛かっている。とくに何もなさそうだ。")}),
-    act(cp3, click,    4,  {find(Item::Cassette, u"カセットテープを手に入れた")}),
-    act(cp3, click,    5,  {say(u"アルバムＣＤがある"), note(u"　＃ＣＲＯＳＳ　ＲＯＡＤ　＃ＫＥＥＰ　ＴＨＥ　ＦＡＴＨ ＃ＮＥＷ　ＪＥＲＳＥＹ　＃ＴＨＥＳＥ　ＤＡＹＳ　以上　ＶＥＲＮＡＸ　＃Ｄｅｓｔｉｎａｔｉｏｎ　Ａｎｙｗｈｅｒｅ／Ｑｕｏｒｖｅｌ　＃ＤＡＹＤＲＥＡＭ　＃ＡＬＬ　Ｉ　ＷＡＮＴ　ＦＯＲ　ＣＨＲＩＳＴＭＡＳ　ＩＳ　ＹＯＵ／以上　ポルミナ　＃ＮＯＷ５　　　　", u"あるＣＤをメモります")}),
-    act(cp3, click,    6,  {say(u"トマトジュースの缶だ")}),
-    act(cp3, click,    7,  {say(u"ん？！何だこれは・・・「中学自習室　８６　1996/9/25」・・・まあろくなものはない")}),
+    act(cp3, click,    1,  {say(QT_TRANSLATE_NOOP("Game", "色々な雑誌が乱雑に置かれている"))}),
+    act(cp3, click,    2,  {hidePicture(), say(QT_TRANSLATE_NOOP("Game", "うわ、何も見えなくなった。かわりに後ろが見えた。"))}),
+    act(cp3, click,    3,  {say(QT_TRANSLATE_NOOP("Game", "服が掛かっている。とくに何もなさそうだ。"))}),
+    act(cp3, click,    4,  {find(Item::Cassette, QT_TRANSLATE_NOOP("Game", "カセットテープを手に入れた"))}),
+    act(cp3, click,    5,  {say(QT_TRANSLATE_NOOP("Game", "アルバムＣＤがある")), note(QT_TRANSLATE_NOOP("Game", "　＃ＣＲＯＳＳ　ＲＯＡＤ　＃ＫＥＥＰ　ＴＨＥ　ＦＡＴＨ ＃ＮＥＷ　ＪＥＲＳＥＹ　＃ＴＨＥＳＥ　ＤＡＹＳ　以上　ＶＥＲＮＡＸ　＃Ｄｅｓｔｉｎａｔｉｏｎ　Ａｎｙｗｈｅｒｅ／Ｑｕｏｒｖｅｌ　＃ＤＡＹＤＲＥＡＭ　＃ＡＬＬ　Ｉ　ＷＡＮＴ　ＦＯＲ　ＣＨＲＩＳＴＭＡＳ　ＩＳ　ＹＯＵ／以上　ポルミナ　＃ＮＯＷ５　　　　"), QT_TRANSLATE_NOOP("Game", "あるＣＤをメモります"))}),
+    act(cp3, click,    6,  {say(QT_TRANSLATE_NOOP("Game", "トマトジュースの缶だ"))}),
+    act(cp3, click,    7,  {say(QT_TRANSLATE_NOOP("Game", "ん？！何だこれは・・・「中学自習室　８６　1996/9/25」・・・まあろくなものはない"))}),
     puzzle(cp3, click, 8,  indentedPaper),
-    act(cp3, click,    9,  {say(u"ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）"), prompt(Inmode::LeftDial)}),
-    act(cp3, click,    10, {lightScreen(), say(u"ワープロの電源が入った"), enable(cp5)}),
+    act(cp3, click,    9,  {say(QT_TRANSLATE_NOOP("Game", "ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）")), prompt(Inmode::LeftDial)}),
+    act(cp3, click,    10, {lightScreen(), say(QT_TRANSLATE_NOOP("Game", "ワープロの電源が入った")), enable(cp5)}),
     puzzle(cp3, click, 11, tapeRewind),
-    act(cp3, click,    12, {say(u"ドン！")}),
+    act(cp3, click,    12, {say(QT_TRANSLATE_NOOP("Game", "ドン！"))}),
 
     puzzle(cp4, click, 1,  hints),
     act(cp4, click,    2,  {go(7)}),
-    act(cp4, click,    3,  {say(u"縦長のタンスだ")}),
-    act(cp4, click,    4,  {say(u"ビデオテープがある"), note(u"　＞３年くらい前に作った自作映画。ＢＧＭもはいっていて編集された物。　＞　", u"ここにあるビデオを書き込みました")}),
+    act(cp4, click,    3,  {say(QT_TRANSLATE_NOOP("Game", "縦長のタンスだ"))}),
+    act(cp4, click,    4,  {say(QT_TRANSLATE_NOOP("Game", "ビデオテープがある")), note(QT_TRANSLATE_NOOP("Game", "　＞３年くらい前に作った自作映画。ＢＧＭもはいっていて編集された物。　＞　"), QT_TRANSLATE_NOOP("Game", "ここにあるビデオを書き込みました"))}),
     act(cp4, click,    6,  {go(10), disable(cp5)}),
-    act(cp4, click,    7,  {say(u"入っている物を調べよう。・・・・丸い蛍光灯、小説ロードス島戦日記、それいけココロジー４、小説・心理分析官、霊夢占い入門（夢の活用で新しい人生を？）、寄生獣６、墨汁？！")}),
+    act(cp4, click,    7,  {say(QT_TRANSLATE_NOOP("Game", "入っている物を調べよう。・・・・丸い蛍光灯、小説ロードス島戦日記、それいけココロジー４、小説・心理分析官、霊夢占い入門（夢の活用で新しい人生を？）、寄生獣６、墨汁？！"))}),
     puzzle(cp4, click, 8,  stainedPaper),
     puzzle(cp4, click, 9,  openSafe),
     puzzle(cp4, click, 10, floppyDrive),
     puzzle(cp4, click, 11, tapePlay),
-    act(cp4, click,    12, {say(u"平成２年のメモ帳だ。特に何も特別なことは・・・")}),
+    act(cp4, click,    12, {say(QT_TRANSLATE_NOOP("Game", "平成２年のメモ帳だ。特に何も特別なことは・・・"))}),
 
-    act(cp4, dblclick, 7,  {say(u"もっと置くまで調べるか・・・・あっ！！！！ラブレター発見（中身は今のとこみれません）")}),
+    act(cp4, dblclick, 7,  {say(QT_TRANSLATE_NOOP("Game", "もっと置くまで調べるか・・・・あっ！！！！ラブレター発見（中身は今のとこみれません）"))}),
 
-    act(cp5, click,    1,  {say(u"プリントなどが散らかっている。（撮影のためわざとです）")}),
+    act(cp5, click,    1,  {say(QT_TRANSLATE_NOOP("Game", "プリントなどが散らかっている。（撮影のためわざとです）"))}),
     act(cp5, click,    2,  {go(5)}),
-    act(cp5, click,    3,  {say(u"よくここを見つけることができました。あなたには特別にあるいいものをプレゼントします。"), find(Item::Secret, u"???"), sound(), noteQuietly(u"☆☆☆1100000000011☆☆☆☆(ゲームには無関係）")}),
-    act(cp5, click,    4,  {find(Item::SafeKey, u"どうやらカギを発見した")}),
+    act(cp5, click,    3,  {say(QT_TRANSLATE_NOOP("Game", "よくここを見つけることができました。あなたには特別にあるいいものをプレゼントします。")), find(Item::Secret, QT_TRANSLATE_NOOP("Game", "???")), sound(), noteQuietly(QT_TRANSLATE_NOOP("Game", "☆☆☆1100000000011☆☆☆☆(ゲームには無関係）"))}),
+    act(cp5, click,    4,  {find(Item::SafeKey, QT_TRANSLATE_NOOP("Game", "どうやらカギを発見した"))}),
     act(cp5, click,    5,  {go(11)}),
-    act(cp5, click,    6,  {find(Item::Pencil, u"鉛筆を見つけた")}),
-    act(cp5, click,    7,  {find(Item::DeskKey, u"あっ、こんな所にカギが！")}),
-    act(cp5, click,    8,  {find(Item::Badge, u"変な物を見つけた ^,^")}),
+    act(cp5, click,    6,  {find(Item::Pencil, QT_TRANSLATE_NOOP("Game", "鉛筆を見つけた"))}),
+    act(cp5, click,    7,  {find(Item::DeskKey, QT_TRANSLATE_NOOP("Game", "あっ、こんな所にカギが！"))}),
+    act(cp5, click,    8,  {find(Item::Badge, QT_TRANSLATE_NOOP("Game", "変な物を見つけた ^,^"))}),
     puzzle(cp5, click, 9,  keyhole),
     puzzle(cp5, click, 10, loadKey),
-    act(cp5, click,    12, {say(u"合成写真パート１")}),
+    act(cp5, click,    12, {say(QT_TRANSLATE_NOOP("Game", "合成写真パート１"))}),
 };
 static_assert(actions.size() == 60, "every spot, click kind and scene that does something has one row");
 
@@ -351,14 +358,14 @@ std::span<const Action> actionTable()
 void clickBarePicture(Game &g)
 {
     if (g.armed(Item::Matches)) {
-        for (const char16_t *t : {u"ちりちり・・・・", u"火が引火したようだ", u"火が大きくなっていく", u"大変だ！！！！",
-                                  u"火事だ！！！！", u"お宝が・・・・・", u"終了します"})
-            g.stage().box(text(t));
+        for (const char *t : {QT_TRANSLATE_NOOP("Game", "ちりちり・・・・"), QT_TRANSLATE_NOOP("Game", "火が引火したようだ"), QT_TRANSLATE_NOOP("Game", "火が大きくなっていく"), QT_TRANSLATE_NOOP("Game", "大変だ！！！！"),
+                                  QT_TRANSLATE_NOOP("Game", "火事だ！！！！"), QT_TRANSLATE_NOOP("Game", "お宝が・・・・・"), QT_TRANSLATE_NOOP("Game", "終了します")})
+            g.stage().box(shown(t));
         g.stage().end();
         return;
     }
     if (g.state().scene == finalScene)
-        tell(g, u"ん？何かありそうだよく調べてみよう");
+        tell(g, QT_TRANSLATE_NOOP("Game", "ん？何かありそうだよく調べてみよう"));
     g.stage().beep();
 }
 
@@ -367,8 +374,8 @@ void doubleClickBarePicture(Game &g)
     if (g.state().scene != finalScene || !g.controls().memoFound)
         return;
     g.run(sound());
-    tell(g, u"あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。");
-    g.run(noteQuietly(u"クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)"));
+    tell(g, QT_TRANSLATE_NOOP("Game", "あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。"));
+    g.run(noteQuietly(QT_TRANSLATE_NOOP("Game", "クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")));
 }
 
 void confirmEntry(Game &g, const QString &entry)
@@ -378,8 +385,8 @@ void confirmEntry(Game &g, const QString &entry)
     case Inmode::FileNumber:
         // The file number is matched as typed: full-width digits are another file.
         if (entry == u"222") {
-            tell(g, u"何かの文章がロードされた");
-            g.run(note(u"＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う　辛いからし　ラッパの城　　　　　　　　　はるまげどん２　ベーシック　ツナマヨにクリ　　　　　　トマトのキャッツ　のろまなシャーク　", u"この文をメモ帳に書き込みます"));
+            tell(g, QT_TRANSLATE_NOOP("Game", "何かの文章がロードされた"));
+            g.run(note(QT_TRANSLATE_NOOP("Game", "＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う　辛いからし　ラッパの城　　　　　　　　　はるまげどん２　ベーシック　ツナマヨにクリ　　　　　　トマトのキャッツ　のろまなシャーク　"), QT_TRANSLATE_NOOP("Game", "この文をメモ帳に書き込みます")));
         }
         break;
     case Inmode::LeftDial:
@@ -397,5 +404,5 @@ void confirmEntry(Game &g, const QString &entry)
 
 void askWhereToUse(Game &g)
 {
-    tell(g, u"道具をどこに使いますか？（使いたい場所をクリックしてください）");
+    tell(g, QT_TRANSLATE_NOOP("Game", "道具をどこに使いますか？（使いたい場所をクリックしてください）"));
 }

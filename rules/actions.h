@@ -29,20 +29,27 @@ enum class Op : quint8 {
     ClosePrompt,
 };
 
+// Every text the player sees is a plain UTF-8 literal marked where it stands,
+// QT_TRANSLATE_NOOP("Game", "…") (lupdate reads no u"…" literal), and is
+// translated only as it is shown: a change of language shows in the next text,
+// and the memo keeps each note in the language it was written in. Texts of
+// the windows use tr() in their class; the English is in translations/.
+QString shown(const char *text);
+
 struct Step
 {
     Op op = Op::Say;
     qint16 number = 0;               // the scene of a go, the slot of a find, the spot, the prompt's mode
-    const char16_t *text = nullptr;  // what is said or boxed; the paragraph of a note
-    const char16_t *box = nullptr;   // the box that announces a note
+    const char *text = nullptr;      // what is said or boxed; the paragraph of a note
+    const char *box = nullptr;       // the box that announces a note
 };
 
-constexpr Step say(const char16_t *text) { return {Op::Say, 0, text, nullptr}; }
-constexpr Step box(const char16_t *text) { return {Op::Box, 0, text, nullptr}; }
+constexpr Step say(const char *text) { return {Op::Say, 0, text, nullptr}; }
+constexpr Step box(const char *text) { return {Op::Box, 0, text, nullptr}; }
 constexpr Step go(int scene) { return {Op::Go, qint16(scene), nullptr, nullptr}; }
-constexpr Step find(Item item, const char16_t *text) { return {Op::Find, slotOf(item), text, nullptr}; }
-constexpr Step note(const char16_t *text, const char16_t *announce) { return {Op::Note, 0, text, announce}; }
-constexpr Step noteQuietly(const char16_t *text) { return {Op::NoteQuietly, 0, text, nullptr}; }
+constexpr Step find(Item item, const char *text) { return {Op::Find, slotOf(item), text, nullptr}; }
+constexpr Step note(const char *text, const char *announce) { return {Op::Note, 0, text, announce}; }
+constexpr Step noteQuietly(const char *text) { return {Op::NoteQuietly, 0, text, nullptr}; }
 constexpr Step sound() { return {Op::Sound, 0, nullptr, nullptr}; }
 constexpr Step hidePicture() { return {Op::HidePicture, 0, nullptr, nullptr}; }
 constexpr Step enable(Hotspot spot) { return {Op::Enable, qint16(spot), nullptr, nullptr}; }

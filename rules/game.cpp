@@ -4,6 +4,8 @@
 #include "rules/scenes.h"
 #include "rules/twips.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Tells the windows once a command is through, however it left.
@@ -189,7 +191,7 @@ Hit Game::hitAt(QPoint pixel) const
 
 void Game::run(const Step &step)
 {
-    const auto text = [&step] { return QString::fromUtf16(step.text); };
+    const auto text = [&step] { return shown(step.text); };
     switch (step.op) {
     case Op::Say:
         m_stage.say(text());
@@ -205,7 +207,7 @@ void Game::run(const Step &step)
         break;
     case Op::Note:
         if (m_controls.memoFound) {
-            m_stage.box(QString::fromUtf16(step.box));
+            m_stage.box(shown(step.box));
             m_memo.add(text());
         }
         break;
@@ -272,6 +274,11 @@ void Game::placeview()
 {
     if (sceneRow(m_state.scene).layout == Layout::View)
         apply(*placementFor(m_state.scene), m_controls);
+}
+
+QString shown(const char *text)
+{
+    return QCoreApplication::translate("Game", text);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "rules/inventory.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isSlot(int slot)
@@ -28,16 +30,21 @@ void Inventory::select(int slot)
         return;
     m_selitem = qint16(slot);
     m_pictureSlot = slot;
-    m_label = QString::fromUtf16(itemInfo(slot).name);
+    m_label = itemInfo(slot).name;
 }
 
 void Inventory::examine()
 {
     if (isSlot(m_selitem))
-        m_label = QString::fromUtf16(itemInfo(m_selitem).description);
+        m_label = itemInfo(m_selitem).description;
 }
 
 void Inventory::back()
 {
     m_selitem = 0;
+}
+
+QString Inventory::label() const
+{
+    return m_label ? QCoreApplication::translate("Items", m_label) : QString();
 }

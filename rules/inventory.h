@@ -24,13 +24,14 @@ public:
     void examine();
     void back();
 
-    // What the window shows under the slots; kept between showings.
+    // What the window shows under the slots; kept between showings, and
+    // shown in the language of the moment.
     int pictureSlot() const { return m_pictureSlot; }
-    const QString &label() const { return m_label; }
+    QString label() const;
 
 private:
     std::array<bool, itemCount> m_owned{};
     qint16 m_selitem = 0;
     int m_pictureSlot = 0;
-    QString m_label;
+    const char *m_label = nullptr;
 };

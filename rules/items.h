@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // The nine belongings, by the slot each stands in. `selitem` holds a slot
 // number, 0 for none.
@@ -28,8 +28,11 @@ constexpr qint16 slotOf(Item item)
 struct ItemInfo
 {
     Item item;
-    const char16_t *name;
-    const char16_t *description;
+    const char *name;
+    const char *description;
 };
 
 const ItemInfo &itemInfo(int slot); // 1 to 9
+// As shown, in the player's language; marked like the game's texts (actions.h).
+QString itemName(int slot);
+QString itemDescription(int slot);

@@ -2,6 +2,7 @@
 
 #include "rules/diskfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -96,8 +97,9 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
 
 QString cannotLoad(const QString &path, const QString &why)
 {
-    return QStringLiteral("メモファイル「%1」を読み込めませんでした（%2）。\n"
-                          "これまでのメモは表示されません。ファイルはそのまま残し、今回のメモは保存しません。")
+    return QCoreApplication::translate("MemoPad",
+                                       "メモファイル「%1」を読み込めませんでした（%2）。\n"
+                                       "これまでのメモは表示されません。ファイルはそのまま残し、今回のメモは保存しません。")
         .arg(path, why);
 }
 
@@ -132,15 +134,15 @@ QString MemoPad::load()
         return {};
     case DiskRead::NotAFile:
         m_canSave = false;
-        m_notice = cannotLoad(m_path, QStringLiteral("ふつうのファイルではありません"));
+        m_notice = cannotLoad(m_path, tr("ふつうのファイルではありません"));
         return {};
     case DiskRead::Unreadable:
         m_canSave = false;
-        m_notice = cannotLoad(m_path, QStringLiteral("読み取りできません"));
+        m_notice = cannotLoad(m_path, tr("読み取りできません"));
         return {};
     case DiskRead::TooLarge:
         m_canSave = false;
-        m_notice = cannotLoad(m_path, QStringLiteral("%1 MB を超えています").arg(sizeLimit / (1024 * 1024)));
+        m_notice = cannotLoad(m_path, tr("%1 MB を超えています").arg(sizeLimit / (1024 * 1024)));
         return {};
     }
 

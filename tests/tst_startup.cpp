@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -23,6 +25,7 @@ private slots:
     void aSecondGameInTheSameFolderSaysSoAndDoesNotStart();
     void aClaimOnAFolderInPlayFailsWithABox();
     void aGameThatCrashedDoesNotBlockTheNext();
+    void theLanguageOptionTakesJaOrEnAndIsRemembered();
 
 private:
     QProcess *startGame();
@@ -136,6 +139,30 @@ void StartupTest::aGameThatCrashedDoesNotBlockTheNext()
     QVERIFY(claimPlayFolder(lock));
     QVERIFY(lock.isLocked());
     QVERIFY(answerer.texts.isEmpty());
+}
+
+void StartupTest::theLanguageOptionTakesJaOrEnAndIsRemembered()
+{
+    QTemporaryDir config;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    const QString settings = config.filePath(QStringLiteral("kolvane/kolvane.ini"));
+
+    QProcess unknown;
+    unknown.setProcessEnvironment(env);
+    unknown.start(QStringLiteral(KOLVANE_GAME), {QStringLiteral("--lang"), QStringLiteral("fr")});
+    QVERIFY(unknown.waitForFinished(20000));
+    QCOMPARE(unknown.exitCode(), 2);
+    QVERIFY(unknown.readAllStandardError().contains("--lang takes ja or en"));
+    QVERIFY(!QFileInfo::exists(settings));
+
+    auto &english = m_games.emplace_back(std::make_unique<QProcess>());
+    english->setProcessEnvironment(env);
+    english->start(QStringLiteral(KOLVANE_GAME), {QStringLiteral("--lang"), QStringLiteral("en")});
+    QTRY_VERIFY(QFileInfo::exists(lockName));
+    QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("language")).toString(),
+             QStringLiteral("en"));
 }
 
 QTEST_MAIN(StartupTest)

@@ -23,7 +23,7 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     , m_game(game)
 {
     setObjectName(QStringLiteral("doguu"));
-    makeGameWindow(this, QStringLiteral("持ち物"), 1365, 1725, 5640, 4665);
+    makeGameWindow(this, QString(), 1365, 1725, 5640, 4665);
     setWindowModality(Qt::ApplicationModal);
 
     // Created bottom first, so the stacking comes out as laid down.
@@ -49,20 +49,20 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
         m_slots[slot - 1] = image;
     }
 
-    auto *caption = new QLabel(QStringLiteral("上の物を"), this);
-    caption->setObjectName(QStringLiteral("Label1"));
-    placeAt(caption, 4200, 1080, 1095, 255);
-    caption->setFont(gothic(12));
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("Label1"));
+    placeAt(m_caption, 4200, 1080, 1095, 255);
+    m_caption->setFont(gothic(12));
 
-    auto *command1 = new QPushButton(QStringLiteral("調べる"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    placeAt(command1, 3960, 1440, 1455, 375);
-    auto *command2 = new QPushButton(QStringLiteral("使う"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    placeAt(command2, 3960, 1920, 1455, 375);
-    auto *command3 = new QPushButton(QStringLiteral("戻る"), this);
-    command3->setObjectName(QStringLiteral("Command3"));
-    placeAt(command3, 3960, 2520, 1455, 375);
+    m_examine = new QPushButton(this);
+    m_examine->setObjectName(QStringLiteral("Command1"));
+    placeAt(m_examine, 3960, 1440, 1455, 375);
+    m_use = new QPushButton(this);
+    m_use->setObjectName(QStringLiteral("Command2"));
+    placeAt(m_use, 3960, 1920, 1455, 375);
+    m_back = new QPushButton(this);
+    m_back->setObjectName(QStringLiteral("Command3"));
+    placeAt(m_back, 3960, 2520, 1455, 375);
 
     m_picmono = new QLabel(this);
     m_picmono->setObjectName(QStringLiteral("picmono"));
@@ -74,16 +74,27 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     m_picmono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picmono->setFocusPolicy(Qt::TabFocus);
 
-    for (QPushButton *b : {command1, command2, command3})
+    for (QPushButton *b : {m_examine, m_use, m_back})
         b->setAutoDefault(false);
-    setTabOrder(command1, command2);
-    setTabOrder(command2, command3);
-    setTabOrder(command3, m_picmono);
+    setTabOrder(m_examine, m_use);
+    setTabOrder(m_use, m_back);
+    setTabOrder(m_back, m_picmono);
 
-    connect(command1, &QPushButton::clicked, this, &ItemsWindow::examine);
-    connect(command2, &QPushButton::clicked, this, &ItemsWindow::use);
-    connect(command3, &QPushButton::clicked, this, &ItemsWindow::back);
+    connect(m_examine, &QPushButton::clicked, this, &ItemsWindow::examine);
+    connect(m_use, &QPushButton::clicked, this, &ItemsWindow::use);
+    connect(m_back, &QPushButton::clicked, this, &ItemsWindow::back);
     connect(&m_game, &Game::changed, this, &ItemsWindow::refresh);
+    retranslate();
+}
+
+void ItemsWindow::retranslate()
+{
+    setWindowTitle(tr("持ち物"));
+    m_caption->setText(tr("上の物を"));
+    m_examine->setText(tr("調べる"));
+    m_use->setText(tr("使う"));
+    m_back->setText(tr("戻る"));
+    refresh();
 }
 
 void ItemsWindow::showModal()
@@ -135,6 +146,13 @@ void ItemsWindow::back()
 {
     hide();
     m_game.backFromItems();
+}
+
+void ItemsWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void ItemsWindow::closeEvent(QCloseEvent *event)

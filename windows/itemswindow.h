@@ -25,6 +25,7 @@ signals:
     void frameClosed();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -32,9 +33,14 @@ private:
     void examine();
     void use();
     void back();
+    void retranslate();
 
     Game &m_game;
     std::array<QLabel *, itemCount> m_slots{};
     QLabel *m_picmono = nullptr;
     QLabel *m_labmono = nullptr;
+    QLabel *m_caption = nullptr;
+    QPushButton *m_examine = nullptr;
+    QPushButton *m_use = nullptr;
+    QPushButton *m_back = nullptr;
 };

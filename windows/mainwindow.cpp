@@ -5,14 +5,17 @@
 #include "windows/picturefile.h"
 #include "rules/twips.h"
 #include "windows/itemswindow.h"
+#include "windows/language.h"
 #include "windows/memowindow.h"
 
 #include <QApplication>
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -32,9 +35,9 @@ void endProcess(int status)
     std::_Exit(status);
 }
 
-QPushButton *commandButton(QWidget *parent, const char *name, const QString &text, int top)
+QPushButton *commandButton(QWidget *parent, const char *name, int top)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     placeAt(button, 5520, top, 1455, 375);
@@ -51,10 +54,10 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     , m_settings(Settings::load())
 {
     setObjectName(QStringLiteral("sform"));
-    makeGameWindow(this, QStringLiteral("コルバネ"), 1620, 1590, 7455, 5970);
+    makeGameWindow(this, QString(), 1620, 1590, 7455, 5970);
 
     // Created bottom first, so the stacking comes out as laid down.
-    m_labmes = new QLabel(QStringLiteral("「見回す」を押して初めて下さい。"), this);
+    m_labmes = new QLabel(this);
     m_labmes->setObjectName(QStringLiteral("labmes"));
     placeAt(m_labmes, 240, 4080, 6975, 1695);
     m_labmes->setFont(gothic(15.75));
@@ -76,11 +79,11 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_caption->hide();
 
-    m_seeing = commandButton(this, "seeing", QStringLiteral("見回す"), 360);
-    m_motimono = commandButton(this, "motimono", QStringLiteral("持ち物"), 960);
-    m_memoButton = commandButton(this, "memo", QStringLiteral("メモ帳"), 1560);
+    m_seeing = commandButton(this, "seeing", 360);
+    m_motimono = commandButton(this, "motimono", 960);
+    m_memoButton = commandButton(this, "memo", 1560);
     m_memoButton->setEnabled(false);
-    m_owari = commandButton(this, "owari", QStringLiteral("終了"), 2280);
+    m_owari = commandButton(this, "owari", 2280);
 
     m_inputed = new QLineEdit(QStringLiteral("Text1"), this);
     m_inputed->setObjectName(QStringLiteral("inputed"));
@@ -89,7 +92,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     m_inputed->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192); color: black;"));
     m_inputed->hide();
 
-    m_kimeru = new QPushButton(QStringLiteral("Ｏ．Ｋ．"), this);
+    m_kimeru = new QPushButton(this);
     m_kimeru->setObjectName(QStringLiteral("kimeru"));
     m_kimeru->setAutoDefault(false);
     placeAt(m_kimeru, 3840, 5280, 1095, 375);
@@ -119,7 +122,43 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(QPoint(0, 0))); });
 
     m_picm->setFocus();
+    retranslate();
     display();
+}
+
+void MainWindow::retranslate()
+{
+    setWindowTitle(tr("コルバネ"));
+    // The start text stands until the game says something; what the game
+    // said last stays as it was said, and the next text comes in the new language.
+    if (m_startTextShown)
+        m_labmes->setText(tr("「見回す」を押して初めて下さい。"));
+    m_seeing->setText(tr("見回す"));
+    m_motimono->setText(tr("持ち物"));
+    m_memoButton->setText(tr("メモ帳"));
+    m_owari->setText(tr("終了"));
+    m_kimeru->setText(tr("Ｏ．Ｋ．"));
+    if (m_captionsAction)
+        m_captionsAction->setText(tr("字幕を表示"));
+    if (m_languageMenu) {
+        // A player who cannot read the language shown still finds the way out.
+        m_languageMenu->setTitle(tr("言語 (Language)"));
+        const QList<QAction *> choices = m_languageMenu->actions();
+        choices.at(0)->setText(tr("デスクトップに合わせる"));
+        choices.at(1)->setText(tr("日本語"));
+        choices.at(2)->setText(tr("English"));
+    }
+}
+
+void MainWindow::setLanguage(const QString &choice)
+{
+    m_settings.language = choice;
+    m_settings.save();
+    useLanguage(chooseLanguage(QString(), choice, QLocale::system().uiLanguages()));
+    if (m_languageMenu) {
+        for (QAction *action : m_languageMenu->actions())
+            action->setChecked(action->data().toString() == choice);
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -156,6 +195,7 @@ void MainWindow::display()
 
 void MainWindow::say(const QString &text)
 {
+    m_startTextShown = false;
     m_labmes->setText(text);
 }
 
@@ -169,7 +209,7 @@ void MainWindow::box(const QString &text)
 
 bool MainWindow::confirmQuit()
 {
-    QMessageBox box(QMessageBox::Warning, appTitle, QStringLiteral("本当に終了しますか？"),
+    QMessageBox box(QMessageBox::Warning, appTitle, tr("本当に終了しますか？"),
                     QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
@@ -200,7 +240,7 @@ QPixmap MainWindow::loadOrDie(const QString &file)
     const QImage image = readPicture(file, &problem);
     if (image.isNull()) {
         QMessageBox box(QMessageBox::Critical, appTitle,
-                        QStringLiteral("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem),
+                        tr("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem),
                         QMessageBox::Ok, this);
         box.exec();
         m_exit(EXIT_FAILURE);
@@ -255,13 +295,34 @@ QMenu *MainWindow::settingsMenu()
     if (!m_settingsMenu) {
         m_settingsMenu = new QMenu(this);
         m_settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
-        QAction *captions = m_settingsMenu->addAction(QStringLiteral("字幕を表示"));
-        captions->setObjectName(QStringLiteral("captionsAction"));
-        captions->setCheckable(true);
-        captions->setChecked(m_settings.captions);
-        connect(captions, &QAction::toggled, this, &MainWindow::setCaptions);
+        m_captionsAction = m_settingsMenu->addAction(QString());
+        m_captionsAction->setObjectName(QStringLiteral("captionsAction"));
+        m_captionsAction->setCheckable(true);
+        m_captionsAction->setChecked(m_settings.captions);
+        connect(m_captionsAction, &QAction::toggled, this, &MainWindow::setCaptions);
+
+        m_languageMenu = m_settingsMenu->addMenu(QString());
+        m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
+        auto *group = new QActionGroup(m_languageMenu);
+        for (const char *choice : {"", "ja", "en"}) {
+            QAction *action = m_languageMenu->addAction(QString());
+            action->setData(QString::fromLatin1(choice));
+            action->setCheckable(true);
+            action->setChecked(m_settings.language == QLatin1String(choice));
+            group->addAction(action);
+            connect(action, &QAction::triggered, this,
+                    [this, action] { setLanguage(action->data().toString()); });
+        }
+        retranslate();
     }
     return m_settingsMenu;
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -57,7 +58,12 @@ public:
     SoundPlayer &soundPlayer() { return m_sound; }
     const Settings &settings() const { return m_settings; }
 
+    // "ja", "en", or empty for the desktop's: remembered, and shown at once
+    // in every window without touching the game.
+    void setLanguage(const QString &choice);
+
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +79,7 @@ private:
     void clickPicture(QPoint pixel);
     void doubleClickPicture(QPoint pixel);
     QPixmap loadOrDie(const QString &file);
+    void retranslate();
 
     Exit m_exit;
     MemoPad m_memo;
@@ -81,6 +88,9 @@ private:
     QPixmap m_background;
     Settings m_settings;
     QMenu *m_settingsMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QAction *m_captionsAction = nullptr;
+    bool m_startTextShown = true;
 
     QLabel *m_labmes = nullptr;
     QLabel *m_caption = nullptr;

@@ -35,7 +35,7 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     , m_pad(pad)
 {
     setObjectName(QStringLiteral("memocyo"));
-    makeGameWindow(this, QStringLiteral("メモ帳"), 1605, 1215, 6135, 5385);
+    makeGameWindow(this, QString(), 1605, 1215, 6135, 5385);
     setWindowModality(Qt::ApplicationModal);
 
     m_text = new QPlainTextEdit(this);
@@ -52,12 +52,21 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     m_shown = m_pad.revision();
 
     // Not a default button: Enter belongs to the text, and Escape to nobody.
-    auto *close = new QPushButton(QStringLiteral("メモ帳を閉じる"), this);
-    close->setObjectName(QStringLiteral("Command1"));
-    close->setAutoDefault(false);
-    placeAt(close, 1440, 4920, 3375, 375);
-    setTabOrder(m_text, close);
-    connect(close, &QPushButton::clicked, this, &MemoWindow::closePad);
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("Command1"));
+    m_close->setAutoDefault(false);
+    placeAt(m_close, 1440, 4920, 3375, 375);
+    setTabOrder(m_text, m_close);
+    connect(m_close, &QPushButton::clicked, this, &MemoWindow::closePad);
+    retranslate();
+}
+
+// The notes are the player's, in whatever language each was written: only
+// the window's own texts change.
+void MemoWindow::retranslate()
+{
+    setWindowTitle(tr("メモ帳"));
+    m_close->setText(tr("メモ帳を閉じる"));
 }
 
 void MemoWindow::showModal()
@@ -104,10 +113,16 @@ void MemoWindow::saveBeforeEnd()
 
 bool MemoWindow::askRetry()
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("日記帳"),
-                    QStringLiteral("ファイルの書き込みに失敗しました"),
+    QMessageBox box(QMessageBox::Warning, tr("日記帳"), tr("ファイルの書き込みに失敗しました"),
                     QMessageBox::Retry | QMessageBox::Cancel, parentWidget());
     return box.exec() == QMessageBox::Retry;
+}
+
+void MemoWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void MemoWindow::closeEvent(QCloseEvent *event)

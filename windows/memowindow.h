@@ -4,6 +4,7 @@
 
 class MemoPad;
 class QPlainTextEdit;
+class QPushButton;
 
 // `memocyo`: the player's notebook over the memo pad's text. It is made once,
 // at the first touch, and only ever hidden; the pad's text is what the
@@ -26,13 +27,16 @@ signals:
     void frameClosed();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void closePad();
     bool askRetry();
+    void retranslate();
 
     MemoPad &m_pad;
     QPlainTextEdit *m_text = nullptr;
+    QPushButton *m_close = nullptr;
     quint64 m_shown = 0;   // the pad's revision that the editor holds
 };

@@ -1,5 +1,6 @@
 #include "windows/onegame.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -18,7 +19,7 @@ bool claimPlayFolder(QLockFile &lock)
     const QString folder = QDir::toNativeSeparators(QFileInfo(lock.fileName()).absolutePath());
     std::fprintf(stderr, "kolvane: the game is already running in %s\n", qPrintable(folder));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("kolvane"),
-                    QStringLiteral("コルバネはすでに起動しています。\n先に起動したウィンドウで続けて下さい。"),
+                    QCoreApplication::translate("OneGame", "コルバネはすでに起動しています。\n先に起動したウィンドウで続けて下さい。"),
                     QMessageBox::Ok);
     box.exec();
     return false;

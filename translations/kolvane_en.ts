@@ -1,0 +1,612 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Game</name>
+    <message>
+        <source>メモ帳はもうないことにしといて下さい。</source>
+        <translation>Let&apos;s just say there are no more memo pads here.</translation>
+    </message>
+    <message>
+        <source>メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）</source>
+        <translation>You found a memo pad. (The &quot;Memo&quot; command on the right can be used now.)</translation>
+    </message>
+    <message>
+        <source>暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）</source>
+        <translation>Codes are easier to read once you line them up neatly. (from Hint Taro)</translation>
+    </message>
+    <message>
+        <source>お金とか使ってよくやらなかったかい、あれ（ヒント太郎より）</source>
+        <translation>Didn&apos;t you use to do that thing with coins and such? You know the one. (from Hint Taro)</translation>
+    </message>
+    <message>
+        <source>英語はそのまま日本語に（ヒント太郎より）</source>
+        <translation>The English means just what it says. (from Hint Taro)</translation>
+    </message>
+    <message>
+        <source>カセットテープを入れた。</source>
+        <translation>You put the cassette tape in.</translation>
+    </message>
+    <message>
+        <source>カセットテープをいれまちた？</source>
+        <translation>Did the cassette tapey go in?</translation>
+    </message>
+    <message>
+        <source>さっきテープを入れたところだ。</source>
+        <translation>You put a tape in there a moment ago.</translation>
+    </message>
+    <message>
+        <source>こっちにはテープが入っていないようだ</source>
+        <translation>There doesn&apos;t seem to be a tape in this one</translation>
+    </message>
+    <message>
+        <source>テープが入ってないと思いますが・・・。</source>
+        <translation>I don&apos;t think there&apos;s a tape in it...</translation>
+    </message>
+    <message>
+        <source>少し早送りしてみた。</source>
+        <translation>You fast-forwarded a little.</translation>
+    </message>
+    <message>
+        <source>少し巻き戻してみた。</source>
+        <translation>You rewound a little.</translation>
+    </message>
+    <message>
+        <source>「今晩は、今夜もＦＭＮ３５局を結んでお送りする・・・・」録音されたラジオ番組が流れてきた。</source>
+        <translation>&quot;Good evening, and tonight again we come to you over all 35 stations of FMN....&quot; A recorded radio show plays.</translation>
+    </message>
+    <message>
+        <source>「we wish your merry christmas ....♪♪」っていう歌が流れてきた。</source>
+        <translation>A song plays: &quot;we wish your merry christmas ....♪♪&quot;.</translation>
+    </message>
+    <message>
+        <source>「ああ、マイクのテスト中・・・マイクのテスト中・・・」？？？意味不明？</source>
+        <translation>&quot;Ahem, testing the mic... testing the mic...&quot; ??? What&apos;s that supposed to mean?</translation>
+    </message>
+    <message>
+        <source>????? ?? ????(English)</source>
+        <translation>????? ?? ???? (a voice, in English)</translation>
+    </message>
+    <message>
+        <source>カギを使った</source>
+        <translation>You used the key</translation>
+    </message>
+    <message>
+        <source>引き出しが開いた。</source>
+        <translation>The drawer opened.</translation>
+    </message>
+    <message>
+        <source>カギがかかっていて開きそうもない</source>
+        <translation>It&apos;s locked and won&apos;t open</translation>
+    </message>
+    <message>
+        <source>「火駄理」と言う文字が浮き出てきた</source>
+        <translation>The letters &quot;火駄理&quot; (hi-da-ri) came up on the paper</translation>
+    </message>
+    <message>
+        <source>＞＞＞火駄理＜＜＜</source>
+        <translation>&gt;&gt;&gt; 火駄理 (hi-da-ri) &lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>浮き出た文字をメモ帳の書き込みます</source>
+        <translation>Writing the letters that came up into the memo pad</translation>
+    </message>
+    <message>
+        <source>「火駄理」とよめる</source>
+        <translation>It reads &quot;火駄理&quot; (hi-da-ri)</translation>
+    </message>
+    <message>
+        <source>なぜかここだけ紙がでこぼこしている</source>
+        <translation>For some reason the paper is bumpy just here</translation>
+    </message>
+    <message>
+        <source>「９５２３６１４２」と言う数字が浮き出てきた。</source>
+        <translation>The number &quot;95236142&quot; came up on the paper.</translation>
+    </message>
+    <message>
+        <source>＞＞＞９５２３６１４２＜＜＜</source>
+        <translation>&gt;&gt;&gt; 95236142 &lt;&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>浮き出た数字をメモ帳の書き込みます</source>
+        <translation>Writing the number that came up into the memo pad</translation>
+    </message>
+    <message>
+        <source>「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）</source>
+        <translation>&quot;95236142&quot; stands out on it (looks like someone wrote it in mandarin juice)</translation>
+    </message>
+    <message>
+        <source>なにかの液体がついて乾いたあとがある</source>
+        <translation>Some liquid was spilled here and has dried</translation>
+    </message>
+    <message>
+        <source>フロッピーを入れた</source>
+        <translation>You put the floppy in</translation>
+    </message>
+    <message>
+        <source>フロッピーが入っている。</source>
+        <translation>There&apos;s a floppy in it.</translation>
+    </message>
+    <message>
+        <source>フロッピードライブがある。今は何も入っていないようだ。</source>
+        <translation>There&apos;s a floppy drive. Nothing seems to be in it now.</translation>
+    </message>
+    <message>
+        <source>LOAD/.....フロッピーデスクが入っていません</source>
+        <translation>LOAD/.....No floppy desk inserted</translation>
+    </message>
+    <message>
+        <source>『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）</source>
+        <translation>&apos;LOAD.....Please enter the file number&apos; (type 3 plain half-width digits into the entry box below)</translation>
+    </message>
+    <message>
+        <source>どうやら開きそうもない。（これをこのまま持ち帰るのはなし）</source>
+        <translation>It doesn&apos;t look like it will open. (And no carrying the whole thing home.)</translation>
+    </message>
+    <message>
+        <source>・・・やった！つ、ついに？？？な・・・・ない</source>
+        <translation>...Yes! At, at last??? It&apos;s... it&apos;s empty</translation>
+    </message>
+    <message>
+        <source>どうやらこのカギは開いたようだ</source>
+        <translation>This lock seems to be open now</translation>
+    </message>
+    <message>
+        <source>カギ穴がある</source>
+        <translation>There&apos;s a keyhole</translation>
+    </message>
+    <message>
+        <source>ミュージックが流れてきた</source>
+        <translation>Music starts playing</translation>
+    </message>
+    <message>
+        <source>本棚に数冊本が並べられている</source>
+        <translation>A few books stand on the bookshelf</translation>
+    </message>
+    <message>
+        <source>「０の殺人」「８の殺人」「メビウスの殺人」「探偵映画」「人形はコタツで推理する」「人形は遠足で推理する」「人形は眠らない」「殺戮にいたる病」「腐蝕の街」「死に神になった少年」＠以上&#x3000;ヨルダサ&#x3000;「ショートショートの広場１．２．３」</source>
+        <translation>&quot;Murder at 0&quot; &quot;The 8 Murders&quot; &quot;The Möbius Murders&quot; &quot;Detective Movie&quot; &quot;The Doll Reasons Under the Kotatsu&quot; &quot;The Doll Reasons on a School Trip&quot; &quot;The Doll Never Sleeps&quot; &quot;The Sickness Unto Murder&quot; &quot;City of Corrosion&quot; &quot;The Boy Who Became Death&quot; @all of the above: Yorudasa  &quot;Short-Short Plaza 1.2.3&quot;</translation>
+    </message>
+    <message>
+        <source>本をメモ帳書き込みました</source>
+        <translation>Wrote the books into the memo pad</translation>
+    </message>
+    <message>
+        <source>ノート類がたくさんある</source>
+        <translation>Lots of notebooks and the like</translation>
+    </message>
+    <message>
+        <source>１０円を発見した</source>
+        <translation>You found 10 yen</translation>
+    </message>
+    <message>
+        <source>どうもこれが、宝が入っている物らしい。</source>
+        <translation>This seems to be the thing with the treasure inside.</translation>
+    </message>
+    <message>
+        <source>「２２２」とだけ書いてある紙だ</source>
+        <translation>A sheet of paper with nothing but &quot;222&quot; written on it</translation>
+    </message>
+    <message>
+        <source>（実は無意味な停止ボタンです）</source>
+        <translation>(It&apos;s a stop button that actually does nothing.)</translation>
+    </message>
+    <message>
+        <source>かまいたちの夜の説明書がある。</source>
+        <translation>There&apos;s a manual for Kamaitachi no Yoru.</translation>
+    </message>
+    <message>
+        <source>おっ！変な自作短編小説発見</source>
+        <translation>Oh! A weird home-made short story</translation>
+    </message>
+    <message>
+        <source>メモ帳に書き込みません</source>
+        <translation>Not writing this into the memo pad</translation>
+    </message>
+    <message>
+        <source>反射式ストーブがある</source>
+        <translation>There&apos;s a kerosene heater</translation>
+    </message>
+    <message>
+        <source>シングルＣＤがある。さあ、なんでしょう？</source>
+        <translation>There&apos;s a single CD. Now, what could it be?</translation>
+    </message>
+    <message>
+        <source>どこから見ても電話の子機にしか見えないが・・・・</source>
+        <translation>From every side it looks like nothing but a cordless phone handset, but....</translation>
+    </message>
+    <message>
+        <source>マッチを手に入れた</source>
+        <translation>You got the matches</translation>
+    </message>
+    <message>
+        <source>ダイヤル番号を入力できます。＜右＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）</source>
+        <translation>You can enter a dial number. &lt;RIGHT&gt; (Between 1 and 99. Press O.K. once it is entered.)</translation>
+    </message>
+    <message>
+        <source>フロッピーがここには一枚もないようだ。</source>
+        <translation>There isn&apos;t a single floppy here.</translation>
+    </message>
+    <message>
+        <source>フロッピーデスクを発見！！</source>
+        <translation>Found a floppy desk!!</translation>
+    </message>
+    <message>
+        <source>色々な雑誌が乱雑に置かれている</source>
+        <translation>All kinds of magazines lie around in a mess</translation>
+    </message>
+    <message>
+        <source>うわ、何も見えなくなった。かわりに後ろが見えた。</source>
+        <translation>Whoa, now I can&apos;t see a thing. I can see behind me instead.</translation>
+    </message>
+    <message>
+        <source>服が掛かっている。とくに何もなさそうだ。</source>
+        <translation>Clothes are hanging here. Nothing special, it seems.</translation>
+    </message>
+    <message>
+        <source>カセットテープを手に入れた</source>
+        <translation>You got a cassette tape</translation>
+    </message>
+    <message>
+        <source>アルバムＣＤがある</source>
+        <translation>There&apos;s an album CD</translation>
+    </message>
+    <message>
+        <source>&#x3000;＃ＣＲＯＳＳ&#x3000;ＲＯＡＤ&#x3000;＃ＫＥＥＰ&#x3000;ＴＨＥ&#x3000;ＦＡＴＨ ＃ＮＥＷ&#x3000;ＪＥＲＳＥＹ&#x3000;＃ＴＨＥＳＥ&#x3000;ＤＡＹＳ&#x3000;以上&#x3000;ＶＥＲＮＡＸ&#x3000;＃Ｄｅｓｔｉｎａｔｉｏｎ&#x3000;Ａｎｙｗｈｅｒｅ／Ｑｕｏｒｖｅｌ&#x3000;＃ＤＡＹＤＲＥＡＭ&#x3000;＃ＡＬＬ&#x3000;Ｉ&#x3000;ＷＡＮＴ&#x3000;ＦＯＲ&#x3000;ＣＨＲＩＳＴＭＡＳ&#x3000;ＩＳ&#x3000;ＹＯＵ／以上&#x3000;ポルミナ&#x3000;＃ＮＯＷ５&#x3000;&#x3000;&#x3000;&#x3000;</source>
+        <translation> #CROSS ROAD #KEEP THE FATH #NEW JERSEY #THESE DAYS  all of the above: VERNAX  #Destination Anywhere/Quorvel #DAYDREAM #ALL I WANT FOR CHRISTMAS IS YOU/all of the above: Polmina  #NOW5    </translation>
+    </message>
+    <message>
+        <source>あるＣＤをメモります</source>
+        <translation>Noting down a CD</translation>
+    </message>
+    <message>
+        <source>トマトジュースの缶だ</source>
+        <translation>A can of tomato juice</translation>
+    </message>
+    <message>
+        <source>ん？！何だこれは・・・「中学自習室&#x3000;８６&#x3000;1996/9/25」・・・まあろくなものはない</source>
+        <translation>Hm?! What&apos;s this... &quot;Junior High Study Room 86 1996/9/25&quot;... well, nothing worth having</translation>
+    </message>
+    <message>
+        <source>ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）</source>
+        <translation>You can enter a dial number. &lt;LEFT&gt; (Between 1 and 99. Press O.K. once it is entered.)</translation>
+    </message>
+    <message>
+        <source>ワープロの電源が入った</source>
+        <translation>The word processor came on</translation>
+    </message>
+    <message>
+        <source>ドン！</source>
+        <translation>Thud!</translation>
+    </message>
+    <message>
+        <source>縦長のタンスだ</source>
+        <translation>A tall chest of drawers</translation>
+    </message>
+    <message>
+        <source>ビデオテープがある</source>
+        <translation>There&apos;s a videotape</translation>
+    </message>
+    <message>
+        <source>&#x3000;＞３年くらい前に作った自作映画。ＢＧＭもはいっていて編集された物。&#x3000;＞&#x3000;</source>
+        <translation> &gt; A home-made film shot about 3 years ago. Edited, with background music and all. &gt; </translation>
+    </message>
+    <message>
+        <source>ここにあるビデオを書き込みました</source>
+        <translation>Wrote the video here into the memo pad</translation>
+    </message>
+    <message>
+        <source>入っている物を調べよう。・・・・丸い蛍光灯、小説ロードス島戦日記、それいけココロジー４、小説・心理分析官、霊夢占い入門（夢の活用で新しい人生を？）、寄生獣６、墨汁？！</source>
+        <translation>Let&apos;s see what&apos;s inside.... a round fluorescent tube, the novel Lodoss War Diary, Kokology 4, the novel Profiler, Dream Reading for Beginners (a new life from your dreams?), Parasyte 6, calligraphy ink?!</translation>
+    </message>
+    <message>
+        <source>平成２年のメモ帳だ。特に何も特別なことは・・・</source>
+        <translation>A memo pad from Heisei 2. Nothing special in it at all...</translation>
+    </message>
+    <message>
+        <source>もっと置くまで調べるか・・・・あっ！！！！ラブレター発見（中身は今のとこみれません）</source>
+        <translation>Let&apos;s look further in.... Oh!!!! A love letter (you can&apos;t read it for now)</translation>
+    </message>
+    <message>
+        <source>プリントなどが散らかっている。（撮影のためわざとです）</source>
+        <translation>Handouts and such are scattered around. (On purpose, for the photo.)</translation>
+    </message>
+    <message>
+        <source>よくここを見つけることができました。あなたには特別にあるいいものをプレゼントします。</source>
+        <translation>Well done finding this spot. As a special reward, here is something nice for you.</translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <source>☆☆☆1100000000011☆☆☆☆(ゲームには無関係）</source>
+        <translation>☆☆☆1100000000011☆☆☆☆(nothing to do with the game)</translation>
+    </message>
+    <message>
+        <source>どうやらカギを発見した</source>
+        <translation>Looks like you found a key</translation>
+    </message>
+    <message>
+        <source>鉛筆を見つけた</source>
+        <translation>You found a pencil</translation>
+    </message>
+    <message>
+        <source>あっ、こんな所にカギが！</source>
+        <translation>Oh, a key in a place like this!</translation>
+    </message>
+    <message>
+        <source>変な物を見つけた ^,^</source>
+        <translation>You found something weird ^,^</translation>
+    </message>
+    <message>
+        <source>合成写真パート１</source>
+        <translation>Trick photo, part 1</translation>
+    </message>
+    <message>
+        <source>ちりちり・・・・</source>
+        <translation>Crackle crackle....</translation>
+    </message>
+    <message>
+        <source>火が引火したようだ</source>
+        <translation>Looks like something caught fire</translation>
+    </message>
+    <message>
+        <source>火が大きくなっていく</source>
+        <translation>The fire is getting bigger</translation>
+    </message>
+    <message>
+        <source>大変だ！！！！</source>
+        <translation>Oh no!!!!</translation>
+    </message>
+    <message>
+        <source>火事だ！！！！</source>
+        <translation>Fire!!!!</translation>
+    </message>
+    <message>
+        <source>お宝が・・・・・</source>
+        <translation>The treasure.....</translation>
+    </message>
+    <message>
+        <source>終了します</source>
+        <translation>The game ends here</translation>
+    </message>
+    <message>
+        <source>ん？何かありそうだよく調べてみよう</source>
+        <translation>Hm? Something seems to be here. Let&apos;s look closely</translation>
+    </message>
+    <message>
+        <source>あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。</source>
+        <translation>Ah!! There it is! At last, the treasure! ...Let&apos;s just say so. See the memo pad for more.</translation>
+    </message>
+    <message>
+        <source>クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)</source>
+        <translation>Congratulations on clearing the game. Anyone who clears a game this baffling is amazing! Send the author an e-mail with the following password... it&apos;s &quot;muvorisk&quot; (^^)</translation>
+    </message>
+    <message>
+        <source>何かの文章がロードされた</source>
+        <translation>Some kind of document was loaded</translation>
+    </message>
+    <message>
+        <source>＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う&#x3000;辛いからし&#x3000;ラッパの城&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;はるまげどん２&#x3000;ベーシック&#x3000;ツナマヨにクリ&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;トマトのキャッツ&#x3000;のろまなシャーク&#x3000;</source>
+        <translation>#### Contents of document &quot;222&quot; ####                 Takoyaki to buy  Really hot mustard  Eerie trumpet castle                  Armageddon 2  Simple BASIC  Unusual tuna mayo with chestnuts            Rolling tomato cats  Eternally slow shark  </translation>
+    </message>
+    <message>
+        <source>この文をメモ帳に書き込みます</source>
+        <translation>Writing this text into the memo pad</translation>
+    </message>
+    <message>
+        <source>道具をどこに使いますか？（使いたい場所をクリックしてください）</source>
+        <translation>Where do you want to use it? (Click the place to use it on.)</translation>
+    </message>
+    <message>
+        <source></source>
+        <comment>Glossary, one form for each name in every language: コルバネ Kolvane; ヒント太郎 Hint Taro; ヨルダサ Yorudasa; ＶＥＲＮＡＸ VERNAX; ポルミナ Polmina; Ｑｕｏｒｖｅｌ Quorvel; ＦＭＮ FMN; 火駄理 火駄理 (hi-da-ri); メモ帳 the memo pad (its button: Memo); 持ち物 Belongings; 見回す Look around; ワープロ the word processor; フロッピー floppy, and フロッピーデスク the floppy desk (the slip is the game&apos;s own). The clues must stay usable: every number keeps its digits (&quot;222&quot;, 95236142, the dial range 1 to 99); &quot;222&quot; is typed in plain digits in every language.</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Items</name>
+    <message>
+        <source>カセットテープ</source>
+        <translation>Cassette tape</translation>
+    </message>
+    <message>
+        <source>ごく普通のテープでかわったところはない。カセットテープなのだからやっぱり、何か録音されているだろうが、聞く物がなければ・・・・</source>
+        <translation>A perfectly ordinary tape, nothing odd about it. Being a cassette tape, something must be recorded on it, but with nothing to play it on....</translation>
+    </message>
+    <message>
+        <source>フロッピー</source>
+        <translation>Floppy</translation>
+    </message>
+    <message>
+        <source>ワープロ用のフロッピーだ。この部屋にもワープロがあるようだからそれを使えばこの内容が・・・・</source>
+        <translation>A floppy for a word processor. There seems to be a word processor in this room too, so with that, what&apos;s on it might....</translation>
+    </message>
+    <message>
+        <source>えんぴつ</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>えんぴつ・・・・？まあ普通だったら何か言葉を書くための物だろう。</source>
+        <translation>A pencil....? Well, normally it would be for writing words with.</translation>
+    </message>
+    <message>
+        <source>なんじゃこりゃ</source>
+        <translation>What on earth</translation>
+    </message>
+    <message>
+        <source>後ろにピンがあって、どうやら制服などにつける物らしいがいったいこれが何かに関係するのだろうか？</source>
+        <translation>It has a pin on the back, so it seems to be something you wear on a uniform, but could it really have anything to do with anything?</translation>
+    </message>
+    <message>
+        <source>１０えん</source>
+        <translation>10 yen</translation>
+    </message>
+    <message>
+        <source>らっきー！本物の１０円のようだ。（昭和５６年）もらっとこ</source>
+        <translation>Lucky! Looks like a real 10-yen coin. (Showa 56, that&apos;s 1981) I&apos;ll keep it</translation>
+    </message>
+    <message>
+        <source>マッチ箱</source>
+        <translation>Matchbox</translation>
+    </message>
+    <message>
+        <source>マッチ・・・・なかにちゃんとマッチ棒も入っている。使えそうだ。（家に火をつけないでね。）</source>
+        <translation>Matches.... there really are matchsticks inside. Could come in handy. (Don&apos;t set the house on fire, OK?)</translation>
+    </message>
+    <message>
+        <source>かぎ</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>これはどうも机のカギらしい・・・。</source>
+        <translation>This looks like the key to the desk....</translation>
+    </message>
+    <message>
+        <source>？</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>？ひみつ</source>
+        <translation>?Secret</translation>
+    </message>
+    <message>
+        <source>何かとても重要そうなカギだ。</source>
+        <translation>A key that looks very important.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemsWindow</name>
+    <message>
+        <source>持ち物</source>
+        <translation>Belongings</translation>
+    </message>
+    <message>
+        <source>上の物を</source>
+        <translation>With it:</translation>
+    </message>
+    <message>
+        <source>調べる</source>
+        <translation>Examine</translation>
+    </message>
+    <message>
+        <source>使う</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>コルバネ</source>
+        <translation>Kolvane</translation>
+    </message>
+    <message>
+        <source>「見回す」を押して初めて下さい。</source>
+        <translation>Press &quot;Look around&quot; to begin.</translation>
+    </message>
+    <message>
+        <source>見回す</source>
+        <translation>Look around</translation>
+    </message>
+    <message>
+        <source>持ち物</source>
+        <translation>Belongings</translation>
+    </message>
+    <message>
+        <source>メモ帳</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Ｏ．Ｋ．</source>
+        <translation>O.K.</translation>
+    </message>
+    <message>
+        <source>言語 (Language)</source>
+        <translation>Language (言語)</translation>
+    </message>
+    <message>
+        <source>デスクトップに合わせる</source>
+        <translation>Same as the desktop</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>本当に終了しますか？</source>
+        <translation>Do you really want to quit?</translation>
+    </message>
+    <message>
+        <source>画像ファイル「%1」を読み込めませんでした。
+(%2)</source>
+        <translation>Could not read the picture file &quot;%1&quot;.
+(%2)</translation>
+    </message>
+    <message>
+        <source>字幕を表示</source>
+        <translation>Show captions</translation>
+    </message>
+</context>
+<context>
+    <name>MemoPad</name>
+    <message>
+        <source>メモファイル「%1」を読み込めませんでした（%2）。
+これまでのメモは表示されません。ファイルはそのまま残し、今回のメモは保存しません。</source>
+        <translation>Could not read the memo file &quot;%1&quot; (%2).
+Your earlier notes will not be shown. The file is left as it is, and this time&apos;s notes will not be saved.</translation>
+    </message>
+    <message>
+        <source>ふつうのファイルではありません</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>読み取りできません</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 MB を超えています</source>
+        <translation>it is over %1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>MemoWindow</name>
+    <message>
+        <source>メモ帳</source>
+        <translation>Memo pad</translation>
+    </message>
+    <message>
+        <source>メモ帳を閉じる</source>
+        <translation>Close the memo pad</translation>
+    </message>
+    <message>
+        <source>日記帳</source>
+        <translation>Diary</translation>
+    </message>
+    <message>
+        <source>ファイルの書き込みに失敗しました</source>
+        <translation>Could not write the file</translation>
+    </message>
+</context>
+<context>
+    <name>OneGame</name>
+    <message>
+        <source>コルバネはすでに起動しています。
+先に起動したウィンドウで続けて下さい。</source>
+        <translation>Kolvane is already running.
+Please carry on in the window that started first.</translation>
+    </message>
+</context>
+</TS>

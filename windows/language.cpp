@@ -1,0 +1,70 @@
+#include "windows/language.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+bool offered(const QString &language)
+{
+    return language == u"ja" || language == u"en";
+}
+
+// "ja-JP", "ja_JP.UTF-8", "en-Latn-US": the language is the first part.
+QString languageOf(const QString &uiLanguage)
+{
+    QString language = uiLanguage.toLower();
+    const qsizetype end = language.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
+    if (end >= 0)
+        language.truncate(end);
+    return language;
+}
+
+} // namespace
+
+QString chooseLanguage(const QString &option, const QString &setting, const QStringList &uiLanguages)
+{
+    if (offered(option))
+        return option;
+    if (offered(setting))
+        return setting;
+    for (const QString &ui : uiLanguages) {
+        const QString language = languageOf(ui);
+        if (offered(language))
+            return language;
+        if (language == u"c" || language == u"posix")
+            break;
+    }
+    return QStringLiteral("ja");
+}
+
+void useLanguage(const QString &language, const QString &qtCatalogues)
+{
+    static QTranslator game;
+    static QTranslator qt;
+    QCoreApplication::removeTranslator(&game);
+    QCoreApplication::removeTranslator(&qt);
+    if (language == u"en") {
+        // Built into the program: a missing catalogue is a broken build.
+        if (!game.load(QStringLiteral(":/i18n/kolvane_en.qm")))
+            qFatal("kolvane: the English catalogue is missing from the program");
+        QCoreApplication::installTranslator(&game);
+        return;
+    }
+    // Japanese is what the game is written in; only Qt's buttons need a catalogue.
+    if (qt.load(QStringLiteral("qtbase_ja"), qtCatalogues)) {
+        QCoreApplication::installTranslator(&qt);
+        return;
+    }
+    static bool told = false;
+    if (!told) {
+        told = true;
+        std::fprintf(stderr,
+                     "kolvane: Qt's Japanese catalogue qtbase_ja.qm is not in %s, so boxes show English buttons "
+                     "(Debian's qt6-translations-l10n has it)\n",
+                     qPrintable(qtCatalogues));
+    }
+}

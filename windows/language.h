@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLibraryInfo>
+#include <QString>
+#include <QStringList>
+
+// The game plays in Japanese, the language it was written in, or in English.
+// The first of these that names one of the two wins: the --lang option, the
+// player's setting, the desktop's languages in order (QLocale::uiLanguages()).
+// The C locale, an empty list, or a list of languages the game does not have
+// leaves the game as it was written, in Japanese.
+QString chooseLanguage(const QString &option, const QString &setting, const QStringList &uiLanguages);
+
+// Shows the game and Qt's own texts (the buttons of the boxes) in `language`,
+// "ja" or "en", from now on; every window is told to retranslate itself.
+// Qt's Japanese catalogue is looked for in `qtCatalogues`; without it the
+// boxes keep Qt's English buttons, and stderr says so once.
+void useLanguage(const QString &language,
+                 const QString &qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
