@@ -5,13 +5,16 @@
 #include "rules/memopad.h"
 #include "sound/player.h"
 #include "sound/sounds.h"
+#include "windows/placement.h"
 #include "windows/settings.h"
 
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -56,8 +59,16 @@ public:
     QMenu *settingsMenu();
     const Settings &settings() const { return m_settings; }
 
+    // The zoom out of fullscreen; the player's choice is remembered.
+    void chooseZoom(int n);
+    void setFullScreen(bool on);
+    // The largest zoom at which the main window fits the screen's free area.
+    int fittingZoom() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -70,14 +81,26 @@ private:
     void clickPicture(QPoint pixel);
     void doubleClickPicture(QPoint pixel);
     QPixmap loadOrDie(const QString &file);
+    void makeViewActions();
+    QList<QAction *> viewActions() const;
+    void updateViewActions();
+    void showZoom();
+    void goFullScreen();
 
     Exit m_exit;
     Game m_game;
     MemoPad m_memo;
     SoundPlayer m_sound;
-    QPixmap m_background;
+    ZoomedPicture m_background;
     Settings m_settings;
+    int m_zoom = 1;
+    QPoint m_windowedAt;
     QMenu *m_settingsMenu = nullptr;
+    // Ctrl+1 ... Ctrl+9, F11, and Escape to leave fullscreen; they work in
+    // all three windows.
+    std::array<QAction *, zoom::largest> m_zoomActions{};
+    QAction *m_fullScreenAction = nullptr;
+    QAction *m_leaveFullScreen = nullptr;
 
     QLabel *m_labmes = nullptr;
     PictureArea *m_picm = nullptr;

@@ -41,7 +41,7 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
     placeAt(m_text, 240, 120, 5655, 4695);
-    m_text->setFont(gothic(12));
+    setGothic(m_text, 12);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the close button, as in any text box of the game.
     m_text->setTabChangesFocus(true);
@@ -55,6 +55,7 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     placeAt(close, 1440, 4920, 3375, 375);
     setTabOrder(m_text, close);
     connect(close, &QPushButton::clicked, this, &MemoWindow::closePad);
+    rezoom(this);
 }
 
 void MemoWindow::showModal()

@@ -15,13 +15,13 @@ PictureArea::PictureArea(QWidget *parent)
 
 void PictureArea::setPicture(const QPixmap &picture)
 {
-    m_picture = picture;
+    m_picture.set(picture);
     update();
 }
 
 void PictureArea::setScreen(const QPixmap &screen, QPoint at)
 {
-    m_screen = screen;
+    m_screen.set(screen);
     m_screenAt = at;
     update();
 }
@@ -38,9 +38,9 @@ void PictureArea::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.drawPixmap(0, 0, m_picture);
+    p.drawPixmap(0, 0, m_picture.shown());
     if (m_screenShown)
-        p.drawPixmap(m_screenAt, m_screen);
+        p.drawPixmap(m_screenAt * zoom::factor(), m_screen.shown());
 }
 
 void PictureArea::mousePressEvent(QMouseEvent *event)
@@ -58,7 +58,7 @@ void PictureArea::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     const QPoint at = event->position().toPoint();
     if (rect().contains(at))
-        emit clicked(at);
+        emit clicked(zoom::toPicture(at));
 }
 
 // The second press of a double click is not a click of its own; its release
@@ -68,7 +68,7 @@ void PictureArea::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_pressed = false;
-    emit doubleClicked(event->position().toPoint());
+    emit doubleClicked(zoom::toPicture(event->position().toPoint()));
 }
 
 // A right click on the picture is the game's, not the settings menu's.
