@@ -191,7 +191,10 @@ void rezoom(QWidget *window)
     window->setProperty(originKey, origin);
     // The buttons' font is the application's, zoomed; at 1x they simply
     // follow the application again.
-    window->setFont(currentZoom == 1 ? QFont() : zoomed(QApplication::font()));
+    if (currentZoom != 1)
+        window->setFont(zoomed(QApplication::font()));
+    else if (window->testAttribute(Qt::WA_SetFont))
+        window->setFont(QFont());
 
     for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
