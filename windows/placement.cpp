@@ -202,8 +202,9 @@ void rezoom(QWidget *window)
         const QVariant place = child->property(twipsKey);
         if (place.isValid())
             ::place(child, place.toRect());
+        // A new font lays a long memo out again, so only a changed one is set.
         const QVariant font = child->property(fontKey);
-        if (font.isValid())
+        if (font.isValid() && child->font() != zoomed(font.value<QFont>()))
             child->setFont(zoomed(font.value<QFont>()));
         if (auto *label = qobject_cast<QLabel *>(child)) {
             if (label->frameShape() == QFrame::Box)
