@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 // A fresh working folder holding the game's pictures and sounds, made the
-// current directory for as long as it lives.
+// current directory for as long as it lives. The player's settings are kept
+// in it too, so every test starts from none and leaves the real ones alone.
 class PlayFolder
 {
 public:
@@ -20,6 +22,7 @@ public:
         for (const QString &name : data.entryList({QStringLiteral("*.rle"), QStringLiteral("*.wav")}, QDir::Files))
             QFile::copy(data.filePath(name), m_dir.filePath(name));
         QDir::setCurrent(m_dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
     }
     ~PlayFolder() { QDir::setCurrent(m_previous); }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
 
@@ -21,7 +22,8 @@
 #endif
 
 // Broken or hostile picture files end the game with a clear box, never with
-// a crash, a hang or a picture made up from stale memory.
+// a crash, a hang or a picture made up from stale memory. A settings file
+// that makes no sense is worth one line on stderr and its defaults.
 class HostileFilesTest : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ private slots:
     void initTestCase();
     void aBrokenPictureEndsTheGameNamingTheFile_data();
     void aBrokenPictureEndsTheGameNamingTheFile();
+    void aSettingsFileThatMakesNoSenseGivesTheDefaults_data();
+    void aSettingsFileThatMakesNoSenseGivesTheDefaults();
 };
 
 namespace {
@@ -130,6 +134,36 @@ private:
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_fired = false;
     std::thread m_thread;
+};
+
+// Catches what is written to standard error while it lives.
+class StandardErrorCatcher
+{
+public:
+    StandardErrorCatcher()
+    {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        if (m_file.open())
+            dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCatcher() { release(); }
+
+    QByteArray release()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+            m_saved = -1;
+        }
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
 };
 
 } // namespace
@@ -283,6 +317,72 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
     QVERIFY2(boxes.texts[0].contains(reason), qPrintable(boxes.texts[0]));
     QCOMPARE(exits.size(), 1);
     QVERIFY(exits[0] != 0);
+}
+
+void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
+{
+    // `made`: a file with `content`, or a folder in its place; `settings`:
+    // what the game starts with; `complains`: whether stderr hears of it.
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<bool>("complains");
+    const QString file = QStringLiteral("file");
+    Settings two;
+    two.zoom = 2;
+    Settings everything = two;
+    everything.fullscreen = everything.captions = everything.revealHotspots = everything.pointingCursor = true;
+    everything.language = QStringLiteral("en");
+
+    QTest::newRow("empty") << file << QByteArray() << Settings() << false;
+    QTest::newRow("every setting good")
+        << file
+        << QByteArray("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
+                      "pointingCursor=true\nlanguage=en\n")
+        << everything << false;
+    QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true;
+    QTest::newRow("zoom 0") << file << QByteArray("[General]\nzoom=0\n") << Settings() << true;
+    QTest::newRow("zoom negative") << file << QByteArray("[General]\nzoom=-2\n") << Settings() << true;
+    QTest::newRow("zoom past the last key") << file << QByteArray("[General]\nzoom=10\n") << Settings() << true;
+    QTest::newRow("zoom past 32 bits") << file << QByteArray("[General]\nzoom=4294967298\n") << Settings() << true;
+    QTest::newRow("fullscreen maybe") << file << QByteArray("[General]\nfullscreen=maybe\n") << Settings() << true;
+    QTest::newRow("an unknown language") << file << QByteArray("[General]\nlanguage=xx\n") << Settings() << true;
+    QTest::newRow("a list for a number") << file << QByteArray("[General]\nzoom=2, 3\n") << Settings() << true;
+    QTest::newRow("one bad value among good ones")
+        << file << QByteArray("[General]\nzoom=2\nfullscreen=perhaps\n") << two << true;
+    QTest::newRow("binary") << file << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe[=]\0zoom=\xff", 22) << Settings()
+                            << true;
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << Settings() << true;
+}
+
+void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
+{
+    QFETCH(QString, made);
+    QFETCH(QByteArray, content);
+    QFETCH(Settings, settings);
+    QFETCH(bool, complains);
+    PlayFolder folder;
+    const QString path = folder.path(QStringLiteral("config/kolvane/kolvane.ini"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    if (made == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    StandardErrorCatcher catcher;
+    QList<int> exits;
+    MainWindow window([&](int status) { exits << status; });
+    const QByteArray said = catcher.release();
+
+    QVERIFY(exits.isEmpty());
+    QCOMPARE(window.settings(), settings);
+    if (complains)
+        QVERIFY2(said.startsWith("kolvane: ") && said.contains("kolvane.ini") && said.count('\n') == 1, said);
+    else
+        QCOMPARE(said, QByteArray());
 }
 
 QTEST_MAIN(HostileFilesTest)

@@ -57,6 +57,7 @@ QProcess *StartupTest::startGame()
     auto &game = m_games.emplace_back(std::make_unique<QProcess>());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::current().filePath(QStringLiteral("config")));
     game->setProcessEnvironment(env);
     game->setWorkingDirectory(QDir::currentPath());
     game->start(QStringLiteral(KOLVANE_GAME));

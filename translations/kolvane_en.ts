@@ -559,6 +559,14 @@
         <source>字幕を表示</source>
         <translation>Show captions</translation>
     </message>
+    <message>
+        <source>%1倍で表示</source>
+        <translation>Zoom ×%1</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Fullscreen</translation>
+    </message>
 </context>
 <context>
     <name>MemoPad</name>

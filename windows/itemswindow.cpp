@@ -11,9 +11,9 @@
 
 namespace {
 
-QPixmap itemPicture(int slot)
+QImage itemPicture(int slot)
 {
-    return QPixmap::fromImage(readImage(QStringLiteral(":/item%1.bmp").arg(slot), "bmp"));
+    return readImage(QStringLiteral(":/item%1.bmp").arg(slot), "bmp");
 }
 
 } // namespace
@@ -31,7 +31,7 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     m_labmono->setObjectName(QStringLiteral("labmono"));
     placeAt(m_labmono, 120, 3120, 5415, 1455);
     m_labmono->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_labmono->setFont(gothic(12));
+    setGothic(m_labmono, 12);
     m_labmono->setWordWrap(true);
     m_labmono->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -43,7 +43,7 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
         placeAt(image, 120 + column * 1200, 120 + row * 960, 810, 810);
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setPixmap(itemPicture(slot));
+        showPixels(image, itemPicture(slot));
         image->hide();
         image->installEventFilter(this);
         m_slots[slot - 1] = image;
@@ -52,7 +52,7 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("Label1"));
     placeAt(m_caption, 4200, 1080, 1095, 255);
-    m_caption->setFont(gothic(12));
+    setGothic(m_caption, 12);
 
     m_examine = new QPushButton(this);
     m_examine->setObjectName(QStringLiteral("Command1"));
@@ -85,6 +85,7 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     connect(m_back, &QPushButton::clicked, this, &ItemsWindow::back);
     connect(&m_game, &Game::changed, this, &ItemsWindow::refresh);
     retranslate();
+    rezoom(this);
 }
 
 void ItemsWindow::retranslate()
@@ -113,7 +114,7 @@ void ItemsWindow::refresh()
     const Inventory &inventory = m_game.inventory();
     for (int slot = 1; slot <= itemCount; ++slot)
         m_slots[slot - 1]->setVisible(inventory.owns(slot));
-    m_picmono->setPixmap(inventory.pictureSlot() ? itemPicture(inventory.pictureSlot()) : QPixmap());
+    showPixels(m_picmono, inventory.pictureSlot() ? itemPicture(inventory.pictureSlot()) : QImage());
     m_labmono->setText(inventory.label());
 }
 

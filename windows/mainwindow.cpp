@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,13 @@
 namespace {
 
 const QString appTitle = QStringLiteral("kolvane");
+
+// The client area, in twips.
+const QRect sformPlace(1620, 1590, 7455, 5970);
+
+// Room for the window frame, which is not there to be measured before the
+// window is first shown.
+const QMargins frameRoom(10, 40, 10, 10);
 
 void endProcess(int status)
 {
@@ -50,17 +58,20 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     : QWidget(parent)
     , m_exit(exit ? std::move(exit) : Exit(endProcess))
     , m_game(*this, m_memo)
-    , m_background(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")))
     , m_settings(Settings::load())
 {
     setObjectName(QStringLiteral("sform"));
-    makeGameWindow(this, QString(), 1620, 1590, 7455, 5970);
+    m_background.set(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")));
+    // A zoom chosen on a bigger screen shrinks to what this one holds.
+    m_zoom = m_settings.zoom > 0 ? qMin(m_settings.zoom, fittingZoom()) : fittingZoom();
+    zoom::setFactor(m_zoom);
+    makeGameWindow(this, QString(), sformPlace.x(), sformPlace.y(), sformPlace.width(), sformPlace.height());
 
     // Created bottom first, so the stacking comes out as laid down.
     m_labmes = new QLabel(this);
     m_labmes->setObjectName(QStringLiteral("labmes"));
     placeAt(m_labmes, 240, 4080, 6975, 1695);
-    m_labmes->setFont(gothic(15.75));
+    setGothic(m_labmes, 15.75);
     m_labmes->setWordWrap(true);
     m_labmes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labmes->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -73,7 +84,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("caption"));
     placeAt(m_caption, 240, 3210, 4815, 525);
-    m_caption->setFont(gothic(12));
+    setGothic(m_caption, 12);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 190);"));
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -88,7 +99,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     m_inputed = new QLineEdit(QStringLiteral("Text1"), this);
     m_inputed->setObjectName(QStringLiteral("inputed"));
     placeAt(m_inputed, 2280, 5160, 1455, 540);
-    m_inputed->setFont(gothic(20.25, true));
+    setGothic(m_inputed, 20.25, true);
     m_inputed->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192); color: black;"));
     m_inputed->hide();
 
@@ -119,7 +130,12 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     auto *menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(QPoint(0, 0))); });
+    connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(originOf(this))); });
+    makeViewActions();
+    m_windowedAt = pos();
+    if (m_settings.fullscreen)
+        goFullScreen();
+    showZoom();
 
     m_picm->setFocus();
     retranslate();
@@ -140,6 +156,9 @@ void MainWindow::retranslate()
     m_kimeru->setText(tr("Ｏ．Ｋ．"));
     if (m_captionsAction)
         m_captionsAction->setText(tr("字幕を表示"));
+    for (int n = 1; n <= zoom::largest; ++n)
+        m_zoomActions[n - 1]->setText(tr("%1倍で表示").arg(n));
+    m_fullScreenAction->setText(tr("全画面表示"));
     if (m_languageMenu) {
         // A player who cannot read the language shown still finds the way out.
         m_languageMenu->setTitle(tr("言語 (Language)"));
@@ -167,6 +186,8 @@ ItemsWindow *MainWindow::itemsWindow()
 {
     if (!m_items) {
         m_items = new ItemsWindow(m_game, this);
+        m_items->addActions(viewActions());
+        placeWindow(m_items, this);
         connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::saveAndEnd);
     }
     return m_items;
@@ -177,6 +198,8 @@ MemoWindow *MainWindow::memoWindow()
     if (!m_memoWindow) {
         m_memo.create();
         m_memoWindow = new MemoWindow(m_memo, this);
+        m_memoWindow->addActions(viewActions());
+        placeWindow(m_memoWindow, this);
         connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::saveAndEnd);
     }
     return m_memoWindow;
@@ -287,7 +310,28 @@ void MainWindow::setCaptions(bool on)
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, m_background);
+    const QRect game(originOf(this), zoom::toScreen(sformPlace).size());
+    if (isFullScreen())
+        p.fillRect(rect(), Qt::black);
+    // The background is a pixel wider than the window.
+    p.setClipRect(game);
+    p.drawPixmap(game.topLeft(), m_background.shown());
+}
+
+void MainWindow::resizeEvent(QResizeEvent *)
+{
+    if (isFullScreen())
+        showZoom();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    // Also when the window manager takes the window in or out of fullscreen.
+    if (event->type() == QEvent::WindowStateChange)
+        showZoom();
 }
 
 QMenu *MainWindow::settingsMenu()
@@ -313,16 +357,126 @@ QMenu *MainWindow::settingsMenu()
             connect(action, &QAction::triggered, this,
                     [this, action] { setLanguage(action->data().toString()); });
         }
+        m_settingsMenu->addSeparator();
+        for (QAction *action : m_zoomActions)
+            m_settingsMenu->addAction(action);
+        m_settingsMenu->addSeparator();
+        m_settingsMenu->addAction(m_fullScreenAction);
+        // The window may have gone to another screen since it was made.
+        connect(m_settingsMenu, &QMenu::aboutToShow, this, &MainWindow::updateViewActions);
         retranslate();
     }
     return m_settingsMenu;
 }
 
-void MainWindow::changeEvent(QEvent *event)
+void MainWindow::makeViewActions()
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
+    auto *zooms = new QActionGroup(this);
+    for (int n = 1; n <= zoom::largest; ++n) {
+        auto *action = new QAction(zooms);
+        action->setCheckable(true);
+        action->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_0 + n)));
+        connect(action, &QAction::triggered, this, [this, n] { chooseZoom(n); });
+        m_zoomActions[n - 1] = action;
+    }
+    m_fullScreenAction = new QAction(this);
+    m_fullScreenAction->setCheckable(true);
+    m_fullScreenAction->setShortcut(Qt::Key_F11);
+    connect(m_fullScreenAction, &QAction::triggered, this, &MainWindow::setFullScreen);
+    // Escape only ever leaves fullscreen; it never ends the game.
+    m_leaveFullScreen = new QAction(this);
+    m_leaveFullScreen->setShortcut(Qt::Key_Escape);
+    connect(m_leaveFullScreen, &QAction::triggered, this, [this] { setFullScreen(false); });
+    addActions(viewActions());
+}
+
+QList<QAction *> MainWindow::viewActions() const
+{
+    QList<QAction *> actions(m_zoomActions.begin(), m_zoomActions.end());
+    return actions << m_fullScreenAction << m_leaveFullScreen;
+}
+
+void MainWindow::updateViewActions()
+{
+    // Zooms that no longer fit leave the menu, and their keys stop working.
+    const int fits = qMax(fittingZoom(), m_zoom);
+    for (int n = 1; n <= zoom::largest; ++n) {
+        m_zoomActions[n - 1]->setVisible(n <= fits);
+        m_zoomActions[n - 1]->setChecked(n == m_zoom);
+    }
+    m_fullScreenAction->setChecked(isFullScreen());
+    m_leaveFullScreen->setEnabled(isFullScreen());
+}
+
+int MainWindow::fittingZoom() const
+{
+    const QScreen *s = screen();
+    if (!s)
+        return 1;
+    const qreal scale = s->devicePixelRatio();
+    return zoom::fitting(s->availableGeometry().size() * scale, scale, twips::toPixels(sformPlace).size(),
+                         frameRoom);
+}
+
+void MainWindow::chooseZoom(int n)
+{
+    m_zoom = qBound(1, n, zoom::largest);
+    m_settings.zoom = m_zoom;
+    m_settings.save();
+    if (isFullScreen())
+        setFullScreen(false);
+    else
+        showZoom();
+}
+
+void MainWindow::setFullScreen(bool on)
+{
+    m_settings.fullscreen = on;
+    m_settings.save();
+    if (on == isFullScreen()) {
+        updateViewActions();
+        return;
+    }
+    if (on) {
+        m_windowedAt = pos();
+        goFullScreen();
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        move(m_windowedAt);
+    }
+    showZoom();
+}
+
+void MainWindow::goFullScreen()
+{
+    // A window of fixed size may be refused the whole screen.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Without a window manager nobody else would make it fill the screen.
+    // Placing a window takes it out of fullscreen, so this comes first.
+    if (const QScreen *s = screen())
+        setGeometry(s->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+// Fullscreen takes the largest zoom the window holds once it fills the
+// screen; a window keeps the player's.
+void MainWindow::showZoom()
+{
+    int n = m_zoom;
+    if (isFullScreen()) {
+        const qreal scale = devicePixelRatio();
+        n = zoom::fitting(size() * scale, scale, twips::toPixels(sformPlace).size());
+    }
+    zoom::setFactor(n);
+    rezoom(this);
+    for (QWidget *companion : {static_cast<QWidget *>(m_items), static_cast<QWidget *>(m_memoWindow)}) {
+        if (companion) {
+            rezoom(companion);
+            placeWindow(companion, this);
+        }
+    }
+    updateViewActions();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)

@@ -5,11 +5,13 @@
 #include "rules/memopad.h"
 #include "sound/player.h"
 #include "sound/sounds.h"
+#include "windows/placement.h"
 #include "windows/settings.h"
 
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QAction;
@@ -61,10 +63,16 @@ public:
     // "ja", "en", or empty for the desktop's: remembered, and shown at once
     // in every window without touching the game.
     void setLanguage(const QString &choice);
+    // The zoom out of fullscreen; the player's choice is remembered.
+    void chooseZoom(int n);
+    void setFullScreen(bool on);
+    // The largest zoom at which the main window fits the screen's free area.
+    int fittingZoom() const;
 
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -80,17 +88,29 @@ private:
     void doubleClickPicture(QPoint pixel);
     QPixmap loadOrDie(const QString &file);
     void retranslate();
+    void makeViewActions();
+    QList<QAction *> viewActions() const;
+    void updateViewActions();
+    void showZoom();
+    void goFullScreen();
 
     Exit m_exit;
     MemoPad m_memo;
     Game m_game;
     SoundPlayer m_sound;
-    QPixmap m_background;
+    ZoomedPicture m_background;
     Settings m_settings;
+    int m_zoom = 1;
+    QPoint m_windowedAt;
     QMenu *m_settingsMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QAction *m_captionsAction = nullptr;
     bool m_startTextShown = true;
+    // Ctrl+1 ... Ctrl+9, F11, and Escape to leave fullscreen; they work in
+    // all three windows.
+    std::array<QAction *, zoom::largest> m_zoomActions{};
+    QAction *m_fullScreenAction = nullptr;
+    QAction *m_leaveFullScreen = nullptr;
 
     QLabel *m_labmes = nullptr;
     QLabel *m_caption = nullptr;

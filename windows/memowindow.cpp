@@ -41,7 +41,7 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
     placeAt(m_text, 240, 120, 5655, 4695);
-    m_text->setFont(gothic(12));
+    setGothic(m_text, 12);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the close button, as in any text box of the game.
     m_text->setTabChangesFocus(true);
@@ -59,6 +59,7 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     setTabOrder(m_text, m_close);
     connect(m_close, &QPushButton::clicked, this, &MemoWindow::closePad);
     retranslate();
+    rezoom(this);
 }
 
 // The notes are the player's, in whatever language each was written: only

@@ -15,13 +15,13 @@ PictureArea::PictureArea(QWidget *parent)
 
 void PictureArea::setPicture(const QPixmap &picture)
 {
-    m_picture = picture;
+    m_picture.set(picture);
     update();
 }
 
 void PictureArea::setScreen(const QPixmap &screen, QPoint at)
 {
-    m_screen = screen;
+    m_screen.set(screen);
     m_screenAt = at;
     update();
 }
@@ -38,9 +38,9 @@ void PictureArea::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.drawPixmap(0, 0, m_picture);
+    p.drawPixmap(0, 0, m_picture.shown());
     if (m_screenShown)
-        p.drawPixmap(m_screenAt, m_screen);
+        p.drawPixmap(m_screenAt * zoom::factor(), m_screen.shown());
 }
 
 void PictureArea::mousePressEvent(QMouseEvent *event)
@@ -61,7 +61,7 @@ void PictureArea::mouseReleaseEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     if (rect().contains(at)) {
         m_clicked = true;
-        emit clicked(at);
+        emit clicked(zoom::toPicture(at));
     }
 }
 
@@ -78,7 +78,7 @@ void PictureArea::mouseDoubleClickEvent(QMouseEvent *event)
     }
     m_pressed = false;
     m_clicked = false;
-    emit doubleClicked(event->position().toPoint());
+    emit doubleClicked(zoom::toPicture(event->position().toPoint()));
 }
 
 // A right click on the picture is the game's, not the settings menu's.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "windows/placement.h"
+
 #include <QPixmap>
 #include <QWidget>
 
 // `picm`: the scene picture and, over it, the word processor's screen. The
 // hotspots are not widgets of their own; which one a click meets is the
-// rules' business, so this only reports where the player clicked.
+// rules' business, so this only reports where the player clicked, in
+// picture pixels whatever the zoom.
 class PictureArea : public QWidget
 {
     Q_OBJECT
@@ -29,8 +32,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QPixmap m_picture;
-    QPixmap m_screen;
+    ZoomedPicture m_picture;
+    ZoomedPicture m_screen;
     QPoint m_screenAt;
     bool m_screenShown = false;
     bool m_pressed = false;

@@ -1,5 +1,7 @@
 #include "windows/settings.h"
 
+#include "windows/placement.h"
+
 #include <QSettings>
 
 #include <cstdio>
@@ -75,7 +77,7 @@ Settings Settings::load()
     const QSettings s = store();
     Settings out;
     Reader r(s);
-    r.read("zoom", out.zoom, 1, 16);
+    r.read("zoom", out.zoom, 1, zoom::largest);
     r.read("fullscreen", out.fullscreen);
     r.read("captions", out.captions);
     r.read("revealHotspots", out.revealHotspots);

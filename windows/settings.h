@@ -3,7 +3,7 @@
 #include <QString>
 
 // The player's choices, kept with QSettings in their configuration folder
-// (~/.config/kolvane/kolvane.conf). None of them changes the game itself;
+// (~/.config/kolvane/kolvane.ini). None of them changes the game itself;
 // they change how it is shown and heard.
 struct Settings
 {

@@ -1,0 +1,368 @@
+#include "windows/itemswindow.h"
+#include "windows/mainwindow.h"
+#include "windows/memowindow.h"
+#include "windows/placement.h"
+#include "rules/twips.h"
+#include "gamewindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+// Zoom, fullscreen and the settings menu on the real windows, offscreen, on
+// a screen of 2560 x 1440 where the main window fits at 3x.
+class ViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theLargestZoomThatFitsIsChosen_data();
+    void theLargestZoomThatFitsIsChosen();
+    void aClickReachesTheSpotUnderItAtEveryZoom_data();
+    void aClickReachesTheSpotUnderItAtEveryZoom();
+    void everyPicturePixelBecomesABlock();
+    void aChangeOfZoomKeepsTheGameAndMultipliesTheLayout();
+    void fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt();
+    void theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture();
+    void choicesAreKeptForTheNextStart();
+
+private:
+    // The game at 1x, standing in a scene.
+    Game &atOneInScene(int scene);
+
+    GameWindow *m_play = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+namespace {
+
+const QSize screenSize(2560, 1440);
+const QMargins frame(10, 40, 10, 10);
+const QSize sform(497, 398);
+
+// The geometry and font size of every child of a window, to hold one zoom
+// against another.
+struct Layout
+{
+    QSize window;
+    QList<QRect> places;
+    QList<qreal> points;
+};
+
+Layout layoutOf(QWidget *window)
+{
+    Layout out{window->size(), {}, {}};
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        out.places << child->geometry();
+        out.points << child->font().pointSizeF();
+    }
+    return out;
+}
+
+Layout times(const Layout &layout, int n)
+{
+    Layout out{layout.window * n, {}, {}};
+    for (const QRect &r : layout.places)
+        out.places << QRect(r.topLeft() * n, r.size() * n);
+    for (qreal p : layout.points)
+        out.points << p * n;
+    return out;
+}
+
+void compareLayouts(const Layout &actual, const Layout &expected)
+{
+    QCOMPARE(actual.window, expected.window);
+    QCOMPARE(actual.places, expected.places);
+    QCOMPARE(actual.points, expected.points);
+}
+
+// The offscreen platform leaves a new window inactive, and keys reach only
+// the active one's shortcuts.
+bool activate(QWidget *window)
+{
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Where the right dial of the safe lies at 1x, inside the safe.
+const QRect dial = twips::toPixels(QRect(3000, 2160, 500, 375));
+
+} // namespace
+
+void ViewTest::init()
+{
+    m_play = new GameWindow;
+    QVERIFY(m_play->exposed());
+    m_window = &m_play->window();
+}
+
+void ViewTest::cleanup()
+{
+    delete m_play;
+}
+
+Game &ViewTest::atOneInScene(int scene)
+{
+    m_window->chooseZoom(1);
+    Game &game = m_window->game();
+    game.state().scene = qint16(scene);
+    game.placescene();
+    return game;
+}
+
+void ViewTest::theLargestZoomThatFitsIsChosen_data()
+{
+    // The screen as the desktop has it, in device pixels, and its scale.
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("zoom");
+
+    QTest::newRow("laptop 1366x768") << QSize(1366, 768) << 1.0 << 1;
+    QTest::newRow("smaller than the window") << QSize(640, 480) << 1.0 << 1;
+    QTest::newRow("full HD") << QSize(1920, 1080) << 1.0 << 2;
+    QTest::newRow("full HD at 200%") << QSize(1920, 1080) << 2.0 << 1;
+    QTest::newRow("1440p") << QSize(2560, 1440) << 1.0 << 3;
+    QTest::newRow("4K") << QSize(3840, 2160) << 1.0 << 5;
+    QTest::newRow("4K at 150%") << QSize(3840, 2160) << 1.5 << 3;
+    QTest::newRow("4K at 200%") << QSize(3840, 2160) << 2.0 << 2;
+    QTest::newRow("4K at 125%") << QSize(3840, 2160) << 1.25 << 4;
+    QTest::newRow("ultrawide, as tall as full HD") << QSize(3440, 1080) << 1.0 << 2;
+    QTest::newRow("portrait full HD") << QSize(1080, 1920) << 1.0 << 2;
+    QTest::newRow("2x with the frame exactly") << QSize(994 + 20, 796 + 50) << 1.0 << 2;
+    QTest::newRow("a pixel short of 2x") << QSize(994 + 19, 796 + 50) << 1.0 << 1;
+    QTest::newRow("8K stops at the last key") << QSize(7680, 4320) << 1.0 << 9;
+}
+
+void ViewTest::theLargestZoomThatFitsIsChosen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, scale);
+    QFETCH(int, zoom);
+    QCOMPARE(zoom::fitting(screen, scale, sform, frame), zoom);
+}
+
+void ViewTest::aClickReachesTheSpotUnderItAtEveryZoom_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("fullscreen");
+
+    QTest::newRow("1x") << 1 << false;
+    QTest::newRow("2x") << 2 << false;
+    QTest::newRow("3x") << 3 << false;
+    QTest::newRow("fullscreen, 3x and centred") << 3 << true;
+}
+
+void ViewTest::aClickReachesTheSpotUnderItAtEveryZoom()
+{
+    QFETCH(int, zoom);
+    QFETCH(bool, fullscreen);
+    Game &game = atOneInScene(9);
+    if (fullscreen) {
+        QTest::keyClick(m_window, Qt::Key_F11);
+        QVERIFY(m_window->isFullScreen());
+    } else {
+        m_window->chooseZoom(zoom);
+    }
+    QTRY_COMPARE(zoom::factor(), zoom);
+
+    // The dial's first and last screen pixels open its prompt; the next ones
+    // over are the safe's, which closes it.
+    const QRect onScreen(dial.topLeft() * zoom, dial.size() * zoom);
+    const QList<std::pair<QPoint, bool>> clicks{
+        {onScreen.topLeft(), true},
+        {onScreen.topLeft() - QPoint(1, 0), false},
+        {onScreen.bottomRight(), true},
+        {onScreen.bottomRight() + QPoint(0, 1), false},
+        {onScreen.bottomRight(), true},
+        {onScreen.bottomRight() + QPoint(1, 0), false},
+    };
+    for (const auto &[at, prompt] : clicks) {
+        m_play->clickAt(at);
+        QVERIFY2(game.controls().promptShown == prompt, qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+    }
+}
+
+void ViewTest::everyPicturePixelBecomesABlock()
+{
+    MainWindow &window = *m_window;
+    Game &game = atOneInScene(5);
+    window.showPicture(QStringLiteral("pic5.rle"));
+    game.controls().cpsSize = window.loadScreen(QStringLiteral("picword.rle"));
+    game.controls().cpsShown = true;
+    window.display();
+    const QImage one = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(one.size(), QSize(321, 241));
+
+    for (int n : {2, 3}) {
+        window.chooseZoom(n);
+        const QImage shown = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), one.size() * n);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) != one.pixel(x / n, y / n))
+                    QFAIL(qPrintable(QStringLiteral("x%1: pixel %2,%3 differs").arg(n).arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
+{
+    MainWindow &window = *m_window;
+    Game &game = atOneInScene(9);
+    game.controls().memoFound = true;
+    m_play->clickAt(dial.center());
+    auto *inputed = window.findChild<QLineEdit *>(QStringLiteral("inputed"));
+    inputed->selectAll();
+    QTest::keyClicks(inputed, QStringLiteral("42"));
+    const QString message = m_play->message();
+
+    m_play->press("memo");
+    MemoWindow *pad = window.memoWindow();
+    QVERIFY(activate(pad));
+    auto *text = pad->findChild<QPlainTextEdit *>();
+    QTest::keyClicks(text, QStringLiteral("unsaved"));
+    QTextCursor cursor = text->textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 3);
+    text->setTextCursor(cursor);
+    const QString typed = text->toPlainText();
+    const Layout main = layoutOf(&window);
+    const Layout memo = layoutOf(pad);
+
+    // The key works in the memo pad, over which it is pressed.
+    QTest::keyClick(text, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(zoom::factor(), 2);
+    QVERIFY(pad->isVisible());
+    QCOMPARE(text->toPlainText(), typed);
+    QCOMPARE(text->textCursor().position(), cursor.position());
+    QCOMPARE(m_play->message(), message);
+    QVERIFY(inputed->isVisible());
+    QCOMPARE(inputed->text(), QStringLiteral("42"));
+    QCOMPARE(game.state().inmode, Inmode::RightDial);
+    compareLayouts(layoutOf(&window), times(main, 2));
+    compareLayouts(layoutOf(pad), times(memo, 2));
+
+    window.chooseZoom(1);
+    compareLayouts(layoutOf(&window), main);
+    compareLayouts(layoutOf(pad), memo);
+    QCOMPARE(text->toPlainText(), typed);
+}
+
+void ViewTest::fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt()
+{
+    MainWindow &window = *m_window;
+    window.chooseZoom(1);
+    window.game().finditem(6, {});
+    m_play->press("motimono");
+    ItemsWindow *items = window.itemsWindow();
+    QVERIFY(activate(items));
+    QTest::mouseClick(items->findChild<QLabel *>(QStringLiteral("Image6")), Qt::LeftButton);
+    const Layout belongings = layoutOf(items);
+    const QRect picm = m_play->picm()->geometry();
+
+    // F11 works over the belongings window too, which stays up.
+    QTest::keyClick(items, Qt::Key_F11);
+    QVERIFY(window.isFullScreen());
+    QTRY_COMPARE(window.size(), screenSize);
+    const QPoint origin((2560 - 3 * 497) / 2, (1440 - 3 * 398) / 2);
+    QCOMPARE(m_play->picm()->geometry(), QRect(picm.topLeft() * 3 + origin, picm.size() * 3));
+    QVERIFY(items->isVisible());
+    compareLayouts(layoutOf(items), times(belongings, 3));
+    // Where it stands beside the window, 17 by 9 pixels from its corner.
+    QCOMPARE(items->geometry().topLeft(), origin + QPoint(-17, 9) * 3);
+    auto *picmono = items->findChild<QLabel *>(QStringLiteral("picmono"));
+    QCOMPARE(picmono->pixmap().size(), QSize(150, 150));
+
+    const QImage shown = window.grab().toImage();
+    QCOMPARE(shown.pixelColor(origin - QPoint(1, 1)), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(origin.x() + 3 * 497, origin.y() + 3 * 398), QColor(Qt::black));
+    QVERIFY(shown.pixelColor(origin + QPoint(3 * 400, 3 * 300)) != QColor(Qt::black)); // the background
+
+    QTest::keyClick(items, Qt::Key_Escape);
+    QVERIFY(!window.isFullScreen());
+    QTRY_COMPARE(window.size(), sform);
+    compareLayouts(layoutOf(items), belongings);
+    QTest::keyClick(items, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isFullScreen());
+    QVERIFY(m_play->exits().isEmpty());
+    QVERIFY(items->isVisible());
+    QCOMPARE(window.game().selitem(), 6);
+}
+
+void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()
+{
+    QMenu *menu = m_window->settingsMenu();
+    QStringList offered;
+    for (QAction *action : menu->actions()) {
+        // The switches without a key (captions, language) are not the view's.
+        if (action->isVisible() && !action->isSeparator() && !action->shortcut().isEmpty())
+            offered << action->shortcut().toString();
+    }
+    QCOMPARE(offered, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3", "F11"}));
+
+    QContextMenuEvent onPicture(QContextMenuEvent::Mouse, QPoint(20, 20), m_play->picm()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(m_play->picm(), &onPicture);
+    QVERIFY(!menu->isVisible());
+    QPushButton *seeing = m_play->button("seeing");
+    QContextMenuEvent onButton(QContextMenuEvent::Mouse, QPoint(5, 5), seeing->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(seeing, &onButton);
+    QVERIFY(menu->isVisible());
+    menu->hide();
+    QTest::keyClick(m_window, Qt::Key_F10);
+    QVERIFY(menu->isVisible());
+    menu->hide();
+}
+
+void ViewTest::choicesAreKeptForTheNextStart()
+{
+    // Each window below reads the settings the one before it left.
+    const auto start = [] { return std::make_unique<MainWindow>([](int) { QFAIL("the game ended"); }); };
+    QCOMPARE(zoom::factor(), 3);
+    QCOMPARE(m_window->settings().zoom, 0); // chosen for the screen, not by the player
+
+    m_window->chooseZoom(2);
+    m_window->setFullScreen(true);
+    auto next = start();
+    QVERIFY(next->isFullScreen());
+    next->setFullScreen(false);
+    next.reset();
+
+    next = start();
+    QVERIFY(!next->isFullScreen());
+    QCOMPARE(next->size(), sform * 2);
+
+    // A zoom chosen on a bigger screen comes down to what this one holds.
+    next->chooseZoom(5);
+    next = start();
+    QCOMPARE(next->size(), sform * 3);
+    QCOMPARE(next->settings().zoom, 5);
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return 1;
+    config.write(R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 2560, "height": 1440,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    QApplication app(argc, argv);
+    ViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_view.moc"
