@@ -5,6 +5,7 @@
 #include "windows/picturefile.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -45,6 +46,8 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         image->setPixmap(itemPicture(slot));
         image->hide();
+        image->setFocusPolicy(Qt::StrongFocus);
+        image->setAccessibleName(QString::fromUtf16(itemInfo(slot).name));
         image->installEventFilter(this);
         m_slots[slot - 1] = image;
     }
@@ -76,6 +79,9 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
 
     for (QPushButton *b : {command1, command2, command3})
         b->setAutoDefault(false);
+    for (int slot = 1; slot < itemCount; ++slot)
+        setTabOrder(m_slots[slot - 1], m_slots[slot]);
+    setTabOrder(m_slots[itemCount - 1], command1);
     setTabOrder(command1, command2);
     setTabOrder(command2, command3);
     setTabOrder(command3, m_picmono);
@@ -106,11 +112,57 @@ void ItemsWindow::refresh()
     m_labmono->setText(inventory.label());
 }
 
+// Arrows walk the shown slots in the order Tab takes them, round and round.
+void ItemsWindow::moveFocus(int from, int by)
+{
+    for (int step = 1; step <= itemCount; ++step) {
+        const int slot = ((from - 1 + by * step) % itemCount + itemCount) % itemCount + 1;
+        if (m_slots[slot - 1]->isVisible()) {
+            m_slots[slot - 1]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 bool ItemsWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    const auto at = std::find(m_slots.begin(), m_slots.end(), watched);
+    if (at != m_slots.end()) {
+        const int slot = int(at - m_slots.begin()) + 1;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // A thick frame is the slot's focus mark.
+            (*at)->setLineWidth(event->type() == QEvent::FocusIn ? 3 : 1);
+            break;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                if (!key->isAutoRepeat())
+                    m_game.selectItem(slot);
+                return true;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                moveFocus(slot, +1);
+                return true;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                moveFocus(slot, -1);
+                return true;
+            default:
+                break;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const auto at = std::find(m_slots.begin(), m_slots.end(), watched);
         if (at != m_slots.end() && mouse->button() == Qt::LeftButton
             && (*at)->rect().contains(mouse->position().toPoint())) {
             m_game.selectItem(int(at - m_slots.begin()) + 1);

@@ -3,13 +3,16 @@
 #include "windows/placement.h"
 #include "windows/picturearea.h"
 #include "windows/picturefile.h"
+#include "rules/spotnames.h"
 #include "rules/twips.h"
 #include "windows/itemswindow.h"
 #include "windows/memowindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +101,14 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     connect(m_kimeru, &QPushButton::clicked, this, &MainWindow::ok);
     connect(m_picm, &PictureArea::clicked, this, &MainWindow::clickPicture);
     connect(m_picm, &PictureArea::doubleClicked, this, &MainWindow::doubleClickPicture);
+    // Keys click unscaled picture pixels that the rules chose, so they skip
+    // whatever turns a mouse position into one.
+    connect(m_picm, &PictureArea::keyClicked, &m_game, &Game::clickAt);
+    connect(m_picm, &PictureArea::keyDoubleClicked, this, [this](QPoint pixel) {
+        m_game.clickAt(pixel);
+        m_game.doubleClickAt(pixel);
+    });
+    connect(m_inputed, &QLineEdit::returnPressed, m_kimeru, &QPushButton::click);
 
     connect(&m_game, &Game::changed, this, &MainWindow::display);
     connect(&m_game, &Game::entryTextChanged, m_inputed, &QLineEdit::setText);
@@ -108,6 +119,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(QPoint(0, 0))); });
 
     m_picm->setFocus();
+    applySettings();
     display();
 }
 
@@ -141,11 +153,81 @@ void MainWindow::display()
     m_picm->setScreenShown(c.cpsShown);
     m_inputed->setVisible(c.promptShown);
     m_kimeru->setVisible(c.promptShown);
+
+    const QList<KeyStop> stops = m_game.keyStops();
+    QStringList names;
+    for (const KeyStop &stop : stops)
+        names << (stop.hit.kind == Hit::Spot ? spotName(m_game.state().scene, stop.hit.spot) : pictureName());
+    m_picm->setStops(stops, names);
+    QList<QRect> outlines;
+    for (int i = 0; i < hotspotCount; ++i) {
+        if (c.hotspotEnabled[i])
+            outlines << c.hotspots[i];
+    }
+    if (c.cpsShown)
+        outlines << QRect(cpsPlace, c.cpsSize * twips::perPixel);
+    m_picm->setOutlines(outlines);
+}
+
+void MainWindow::applySettings()
+{
+    m_picm->setRevealed(m_settings.revealHotspots || m_revealHeld);
+    if (m_settings.pointingCursor)
+        m_picm->setPointing([this](QPoint pixel) { return m_game.hitAt(pixel).kind == Hit::Spot; });
+    else
+        m_picm->setPointing({});
+}
+
+void MainWindow::setSetting(bool Settings::*field, bool on)
+{
+    m_settings.*field = on;
+    m_settings.save();
+    applySettings();
+}
+
+// Held, not toggled: the outlines are a glance, and the picture is the game.
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == revealKey) {
+        if (!event->isAutoRepeat()) {
+            m_revealHeld = true;
+            applySettings();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == revealKey) {
+        if (!event->isAutoRepeat()) {
+            m_revealHeld = false;
+            applySettings();
+        }
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+// A release that happened in another window never comes here.
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_revealHeld) {
+        m_revealHeld = false;
+        applySettings();
+    }
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::say(const QString &text)
 {
     m_labmes->setText(text);
+    // Every new text is read out, also when it is the same words again.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(m_labmes, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void MainWindow::box(const QString &text)
@@ -226,6 +308,16 @@ QMenu *MainWindow::settingsMenu()
     if (!m_settingsMenu) {
         m_settingsMenu = new QMenu(this);
         m_settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+        auto toggle = [this](const QString &text, const char *name, bool Settings::*field) {
+            QAction *action = m_settingsMenu->addAction(text);
+            action->setObjectName(QLatin1String(name));
+            action->setCheckable(true);
+            action->setChecked(m_settings.*field);
+            connect(action, &QAction::toggled, this, [this, field](bool on) { setSetting(field, on); });
+        };
+        toggle(QStringLiteral("クリックできる所をいつも表示（Ｈキーを押している間も表示）"), "revealHotspots",
+               &Settings::revealHotspots);
+        toggle(QStringLiteral("クリックできる所で指の形のカーソル"), "pointingCursor", &Settings::pointingCursor);
     }
     return m_settingsMenu;
 }

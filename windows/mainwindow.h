@@ -56,10 +56,16 @@ public:
     QMenu *settingsMenu();
     const Settings &settings() const { return m_settings; }
 
+    // Held down, it outlines every spot that takes a click.
+    static constexpr int revealKey = Qt::Key_H;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void lookAround();
@@ -70,6 +76,8 @@ private:
     void clickPicture(QPoint pixel);
     void doubleClickPicture(QPoint pixel);
     QPixmap loadOrDie(const QString &file);
+    void applySettings();
+    void setSetting(bool Settings::*field, bool on);
 
     Exit m_exit;
     MemoPad m_memo;
@@ -78,6 +86,7 @@ private:
     QPixmap m_background;
     Settings m_settings;
     QMenu *m_settingsMenu = nullptr;
+    bool m_revealHeld = false;
 
     QLabel *m_labmes = nullptr;
     PictureArea *m_picm = nullptr;
