@@ -96,6 +96,11 @@ void ItemsWindow::showModal()
 {
     show();
     refresh();
+    // The slots were hidden when Qt chose the first focus; now the first one
+    // shown takes it, so the keyboard starts where the mouse would.
+    const auto first = std::find_if(m_slots.begin(), m_slots.end(), [](QLabel *slot) { return slot->isVisible(); });
+    if (first != m_slots.end())
+        (*first)->setFocus(Qt::TabFocusReason);
     raise();
     activateWindow();
 }
