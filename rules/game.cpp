@@ -4,6 +4,8 @@
 #include "rules/scenes.h"
 #include "rules/twips.h"
 
+#include <algorithm>
+#include <utility>
 #include <QCoreApplication>
 
 namespace {
@@ -187,6 +189,38 @@ Hit Game::hitAt(QPoint pixel) const
             return {Hit::Spot, spot};
     }
     return {Hit::Picture, Hotspot::Cp1};
+}
+
+QList<KeyStop> Game::keyStops() const
+{
+    // The centre when it shows, else the first pixel that does.
+    auto pointOf = [this](const Hit &hit, const QRect &area) -> std::optional<QPoint> {
+        if (hitAt(area.center()) == hit)
+            return area.center();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (hitAt(QPoint(x, y)) == hit)
+                    return QPoint(x, y);
+            }
+        }
+        return std::nullopt;
+    };
+    QList<KeyStop> stops;
+    for (int i = 0; i < hotspotCount; ++i) {
+        if (!m_controls.hotspotEnabled[i])
+            continue;
+        const Hit hit{Hit::Spot, Hotspot(i + 1)};
+        const QRect place = m_controls.hotspots[i];
+        if (const auto pixel = pointOf(hit, twips::toPixels(place)))
+            stops.append({hit, *pixel, place});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const KeyStop &a, const KeyStop &b) {
+        return std::pair(a.place.top(), a.place.left()) < std::pair(b.place.top(), b.place.left());
+    });
+    const QRect whole(QPoint(0, 0), picmSize);
+    if (const auto pixel = pointOf(Hit{}, twips::toPixels(whole)))
+        stops.append({Hit{}, *pixel, whole});
+    return stops;
 }
 
 void Game::run(const Step &step)

@@ -8,7 +8,9 @@
 #include "rules/memopad.h"
 
 #include <QObject>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 
 #include <optional>
 
@@ -19,6 +21,17 @@ struct Hit
     Hotspot spot = Hotspot::Cp1;
 
     friend bool operator==(const Hit &, const Hit &) = default;
+};
+
+// One stop of the keyboard in the picture area: an enabled hotspot that shows
+// somewhere, or the bare picture. A key press clicks `pixel`, a point of the
+// picture whose click meets exactly this stop, so keys and mouse share one
+// dispatch and the stacking decides for both.
+struct KeyStop
+{
+    Hit hit;
+    QPoint pixel;  // unscaled picture pixels, as clickAt takes them
+    QRect place;   // twips inside `picm`; the whole area for the picture
 };
 
 // The rules of the room. Every entry point is one click of the player; it
@@ -54,6 +67,9 @@ public:
     void backFromItems();
 
     Hit hitAt(QPoint pixel) const;
+    // The stops top-left to bottom-right, the bare picture last; a spot
+    // wholly under another or under the screen has none, as no click reaches it.
+    QList<KeyStop> keyStops() const;
 
     // The steps actions are made of; puzzles run them too.
     void run(const Step &step);
@@ -95,6 +111,8 @@ private:
 
 // The screen places of the word processor's screen inside `picm`.
 inline constexpr QPoint cpsPlace{600, 300};
+// The picture area itself, in twips.
+inline constexpr QSize picmSize{4815, 3615};
 inline constexpr int finalScene = 13;
 
 // Dial values as the entry prompt takes them; nothing when the text is not a

@@ -122,11 +122,13 @@ void ItemsWindowTest::isLaidOutAsDrawn()
                                     "picmono"}));
 
     QStringList tabbing;
-    for (QWidget *w = button("Command1"); tabbing.size() < 5; w = w->nextInFocusChain()) {
+    for (QWidget *w = button("Command1"); tabbing.size() < 14; w = w->nextInFocusChain()) {
         if (w->focusPolicy() & Qt::TabFocus)
             tabbing << w->objectName();
     }
-    QCOMPARE(tabbing, QStringList({"Command1", "Command2", "Command3", "picmono", "Command1"}));
+    // The slots come first, so the keyboard meets the belongings as the eye does.
+    QCOMPARE(tabbing, QStringList({"Command1", "Command2", "Command3", "picmono", "Image1", "Image2", "Image3",
+                                   "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Command1"}));
 
     // Before anything is chosen: an empty navy picture and no text.
     open();

@@ -567,6 +567,14 @@
         <source>全画面表示</source>
         <translation>Fullscreen</translation>
     </message>
+    <message>
+        <source>クリックできる所をいつも表示（Ｈキーを押している間も表示）</source>
+        <translation>Always outline what can be clicked (also while H is held)</translation>
+    </message>
+    <message>
+        <source>クリックできる所で指の形のカーソル</source>
+        <translation>Pointing hand over what can be clicked</translation>
+    </message>
 </context>
 <context>
     <name>MemoPad</name>
@@ -615,6 +623,205 @@ Your earlier notes will not be shown. The file is left as it is, and this time&a
 先に起動したウィンドウで続けて下さい。</source>
         <translation>Kolvane is already running.
 Please carry on in the window that started first.</translation>
+    </message>
+</context>
+<context>
+    <name>Spots</name>
+    <message>
+        <source>？</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>オーディオ</source>
+        <translation>audio set</translation>
+    </message>
+    <message>
+        <source>メモ帳</source>
+        <translation>memo pad</translation>
+    </message>
+    <message>
+        <source>雑誌</source>
+        <translation>magazines</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>プリント</source>
+        <translation>handouts</translation>
+    </message>
+    <message>
+        <source>本棚</source>
+        <translation>bookshelf</translation>
+    </message>
+    <message>
+        <source>紙</source>
+        <translation>paper</translation>
+    </message>
+    <message>
+        <source>机</source>
+        <translation>desk</translation>
+    </message>
+    <message>
+        <source>宝が入っている物</source>
+        <translation>the treasure box</translation>
+    </message>
+    <message>
+        <source>反射式ストーブ</source>
+        <translation>heater</translation>
+    </message>
+    <message>
+        <source>服</source>
+        <translation>clothes</translation>
+    </message>
+    <message>
+        <source>縦長のタンス</source>
+        <translation>tall chest of drawers</translation>
+    </message>
+    <message>
+        <source>シングルＣＤ</source>
+        <translation>single CD</translation>
+    </message>
+    <message>
+        <source>カセットテープ</source>
+        <translation>cassette tape</translation>
+    </message>
+    <message>
+        <source>ビデオテープ</source>
+        <translation>video tape</translation>
+    </message>
+    <message>
+        <source>カギ</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>ミュージック</source>
+        <translation>music</translation>
+    </message>
+    <message>
+        <source>カセット</source>
+        <translation>cassette slot</translation>
+    </message>
+    <message>
+        <source>アルバムＣＤ</source>
+        <translation>album CDs</translation>
+    </message>
+    <message>
+        <source>テープデッキ</source>
+        <translation>tape deck</translation>
+    </message>
+    <message>
+        <source>電話の子機</source>
+        <translation>cordless phone</translation>
+    </message>
+    <message>
+        <source>トマトジュースの缶</source>
+        <translation>can of tomato juice</translation>
+    </message>
+    <message>
+        <source>ワープロ</source>
+        <translation>word processor</translation>
+    </message>
+    <message>
+        <source>鉛筆</source>
+        <translation>pencil</translation>
+    </message>
+    <message>
+        <source>ノート</source>
+        <translation>notebooks</translation>
+    </message>
+    <message>
+        <source>引き出し</source>
+        <translation>drawer</translation>
+    </message>
+    <message>
+        <source>中学自習室</source>
+        <translation>study room print</translation>
+    </message>
+    <message>
+        <source>入っている物</source>
+        <translation>contents</translation>
+    </message>
+    <message>
+        <source>１０円</source>
+        <translation>10-yen coin</translation>
+    </message>
+    <message>
+        <source>マッチ</source>
+        <translation>matches</translation>
+    </message>
+    <message>
+        <source>乾いたあと</source>
+        <translation>dried stain</translation>
+    </message>
+    <message>
+        <source>変な物</source>
+        <translation>odd thing</translation>
+    </message>
+    <message>
+        <source>ダイヤル＜右＞</source>
+        <translation>dial &lt;right&gt;</translation>
+    </message>
+    <message>
+        <source>ダイヤル＜左＞</source>
+        <translation>dial &lt;left&gt;</translation>
+    </message>
+    <message>
+        <source>取っ手</source>
+        <translation>handle</translation>
+    </message>
+    <message>
+        <source>カギ穴</source>
+        <translation>keyhole</translation>
+    </message>
+    <message>
+        <source>フロッピー</source>
+        <translation>floppy</translation>
+    </message>
+    <message>
+        <source>電源</source>
+        <translation>power switch</translation>
+    </message>
+    <message>
+        <source>フロッピードライブ</source>
+        <translation>floppy drive</translation>
+    </message>
+    <message>
+        <source>LOAD</source>
+        <translation>LOAD</translation>
+    </message>
+    <message>
+        <source>停止ボタン</source>
+        <translation>stop button</translation>
+    </message>
+    <message>
+        <source>早送り</source>
+        <translation>fast forward</translation>
+    </message>
+    <message>
+        <source>巻き戻し</source>
+        <translation>rewind</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>play</translation>
+    </message>
+    <message>
+        <source>説明書</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>平成２年のメモ帳</source>
+        <translation>memo pad from Heisei 2</translation>
+    </message>
+    <message>
+        <source>合成写真</source>
+        <translation>composite photo</translation>
+    </message>
+    <message>
+        <source>絵</source>
+        <translation>picture</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "windows/picturefile.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -45,6 +47,7 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         showPixels(image, itemPicture(slot));
         image->hide();
+        image->setFocusPolicy(Qt::StrongFocus);
         image->installEventFilter(this);
         m_slots[slot - 1] = image;
     }
@@ -76,6 +79,9 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
 
     for (QPushButton *b : {m_examine, m_use, m_back})
         b->setAutoDefault(false);
+    for (int slot = 1; slot < itemCount; ++slot)
+        setTabOrder(m_slots[slot - 1], m_slots[slot]);
+    setTabOrder(m_slots[itemCount - 1], m_examine);
     setTabOrder(m_examine, m_use);
     setTabOrder(m_use, m_back);
     setTabOrder(m_back, m_picmono);
@@ -95,6 +101,8 @@ void ItemsWindow::retranslate()
     m_examine->setText(tr("調べる"));
     m_use->setText(tr("使う"));
     m_back->setText(tr("戻る"));
+    for (int slot = 1; slot <= itemCount; ++slot)
+        m_slots[slot - 1]->setAccessibleName(QCoreApplication::translate("Items", itemInfo(slot).name));
     refresh();
 }
 
@@ -102,6 +110,11 @@ void ItemsWindow::showModal()
 {
     show();
     refresh();
+    // The slots were hidden when Qt chose the first focus; now the first one
+    // shown takes it, so the keyboard starts where the mouse would.
+    const auto first = std::find_if(m_slots.begin(), m_slots.end(), [](QLabel *slot) { return slot->isVisible(); });
+    if (first != m_slots.end())
+        (*first)->setFocus(Qt::TabFocusReason);
     raise();
     activateWindow();
 }
@@ -118,11 +131,57 @@ void ItemsWindow::refresh()
     m_labmono->setText(inventory.label());
 }
 
+// Arrows walk the shown slots in the order Tab takes them, round and round.
+void ItemsWindow::moveFocus(int from, int by)
+{
+    for (int step = 1; step <= itemCount; ++step) {
+        const int slot = ((from - 1 + by * step) % itemCount + itemCount) % itemCount + 1;
+        if (m_slots[slot - 1]->isVisible()) {
+            m_slots[slot - 1]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 bool ItemsWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    const auto at = std::find(m_slots.begin(), m_slots.end(), watched);
+    if (at != m_slots.end()) {
+        const int slot = int(at - m_slots.begin()) + 1;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // A thick frame is the slot's focus mark.
+            (*at)->setLineWidth(event->type() == QEvent::FocusIn ? 3 : 1);
+            break;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                if (!key->isAutoRepeat())
+                    m_game.selectItem(slot);
+                return true;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                moveFocus(slot, +1);
+                return true;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                moveFocus(slot, -1);
+                return true;
+            default:
+                break;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const auto at = std::find(m_slots.begin(), m_slots.end(), watched);
         if (at != m_slots.end() && mouse->button() == Qt::LeftButton
             && (*at)->rect().contains(mouse->position().toPoint())) {
             m_game.selectItem(int(at - m_slots.begin()) + 1);

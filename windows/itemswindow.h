@@ -30,6 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void moveFocus(int from, int by);
     void examine();
     void use();
     void back();

@@ -3,15 +3,18 @@
 #include "windows/placement.h"
 #include "windows/picturearea.h"
 #include "windows/picturefile.h"
+#include "rules/spotnames.h"
 #include "rules/twips.h"
 #include "windows/itemswindow.h"
 #include "windows/language.h"
 #include "windows/memowindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +126,14 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     connect(m_kimeru, &QPushButton::clicked, this, &MainWindow::ok);
     connect(m_picm, &PictureArea::clicked, this, &MainWindow::clickPicture);
     connect(m_picm, &PictureArea::doubleClicked, this, &MainWindow::doubleClickPicture);
+    // Keys click unscaled picture pixels that the rules chose, so they skip
+    // whatever turns a mouse position into one.
+    connect(m_picm, &PictureArea::keyClicked, &m_game, &Game::clickAt);
+    connect(m_picm, &PictureArea::keyDoubleClicked, this, [this](QPoint pixel) {
+        m_game.clickAt(pixel);
+        m_game.doubleClickAt(pixel);
+    });
+    connect(m_inputed, &QLineEdit::returnPressed, m_kimeru, &QPushButton::click);
 
     connect(&m_game, &Game::changed, this, &MainWindow::display);
     connect(&m_game, &Game::entryTextChanged, m_inputed, &QLineEdit::setText);
@@ -139,6 +150,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
 
     m_picm->setFocus();
     retranslate();
+    applySettings();
     display();
 }
 
@@ -159,6 +171,12 @@ void MainWindow::retranslate()
     for (int n = 1; n <= zoom::largest; ++n)
         m_zoomActions[n - 1]->setText(tr("%1倍で表示").arg(n));
     m_fullScreenAction->setText(tr("全画面表示"));
+    if (m_settingsMenu) {
+        m_settingsMenu->findChild<QAction *>(QStringLiteral("revealHotspots"))
+            ->setText(tr("クリックできる所をいつも表示（Ｈキーを押している間も表示）"));
+        m_settingsMenu->findChild<QAction *>(QStringLiteral("pointingCursor"))
+            ->setText(tr("クリックできる所で指の形のカーソル"));
+    }
     if (m_languageMenu) {
         // A player who cannot read the language shown still finds the way out.
         m_languageMenu->setTitle(tr("言語 (Language)"));
@@ -214,12 +232,73 @@ void MainWindow::display()
     m_picm->setScreenShown(c.cpsShown);
     m_inputed->setVisible(c.promptShown);
     m_kimeru->setVisible(c.promptShown);
+
+    const QList<KeyStop> stops = m_game.keyStops();
+    QStringList names;
+    for (const KeyStop &stop : stops)
+        names << (stop.hit.kind == Hit::Spot ? spotName(m_game.state().scene, stop.hit.spot) : pictureName());
+    m_picm->setStops(stops, names);
+    QList<QRect> outlines;
+    for (int i = 0; i < hotspotCount; ++i) {
+        if (c.hotspotEnabled[i])
+            outlines << c.hotspots[i];
+    }
+    if (c.cpsShown)
+        outlines << QRect(cpsPlace, c.cpsSize * twips::perPixel);
+    m_picm->setOutlines(outlines);
 }
 
+void MainWindow::applySettings()
+{
+    m_picm->setRevealed(m_settings.revealHotspots || m_revealHeld);
+    if (m_settings.pointingCursor)
+        m_picm->setPointing([this](QPoint pixel) { return m_game.hitAt(pixel).kind == Hit::Spot; });
+    else
+        m_picm->setPointing({});
+}
+
+void MainWindow::setSetting(bool Settings::*field, bool on)
+{
+    m_settings.*field = on;
+    m_settings.save();
+    applySettings();
+}
+
+// Held, not toggled: the outlines are a glance, and the picture is the game.
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == revealKey) {
+        if (!event->isAutoRepeat()) {
+            m_revealHeld = true;
+            applySettings();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == revealKey) {
+        if (!event->isAutoRepeat()) {
+            m_revealHeld = false;
+            applySettings();
+        }
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+// A release that happened in another window never comes here.
 void MainWindow::say(const QString &text)
 {
     m_startTextShown = false;
     m_labmes->setText(text);
+    // Every new text is read out, also when it is the same words again.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(m_labmes, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void MainWindow::box(const QString &text)
@@ -301,12 +380,6 @@ void MainWindow::beginCommand()
     m_caption->hide();
 }
 
-void MainWindow::setCaptions(bool on)
-{
-    m_settings.captions = on;
-    m_settings.save();
-}
-
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -327,6 +400,11 @@ void MainWindow::resizeEvent(QResizeEvent *)
 void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // A key let go in another window never reaches this one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_revealHeld) {
+        m_revealHeld = false;
+        applySettings();
+    }
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     // Also when the window manager takes the window in or out of fullscreen.
@@ -343,7 +421,7 @@ QMenu *MainWindow::settingsMenu()
         m_captionsAction->setObjectName(QStringLiteral("captionsAction"));
         m_captionsAction->setCheckable(true);
         m_captionsAction->setChecked(m_settings.captions);
-        connect(m_captionsAction, &QAction::toggled, this, &MainWindow::setCaptions);
+        connect(m_captionsAction, &QAction::toggled, this, [this](bool on) { setSetting(&Settings::captions, on); });
 
         m_languageMenu = m_settingsMenu->addMenu(QString());
         m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -364,6 +442,16 @@ QMenu *MainWindow::settingsMenu()
         m_settingsMenu->addAction(m_fullScreenAction);
         // The window may have gone to another screen since it was made.
         connect(m_settingsMenu, &QMenu::aboutToShow, this, &MainWindow::updateViewActions);
+        m_settingsMenu->addSeparator();
+        auto toggle = [this](const char *name, bool Settings::*field) {
+            QAction *action = m_settingsMenu->addAction(QString());
+            action->setObjectName(QLatin1String(name));
+            action->setCheckable(true);
+            action->setChecked(m_settings.*field);
+            connect(action, &QAction::toggled, this, [this, field](bool on) { setSetting(field, on); });
+        };
+        toggle("revealHotspots", &Settings::revealHotspots);
+        toggle("pointingCursor", &Settings::pointingCursor);
         retranslate();
     }
     return m_settingsMenu;

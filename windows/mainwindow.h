@@ -68,6 +68,8 @@ public:
     void setFullScreen(bool on);
     // The largest zoom at which the main window fits the screen's free area.
     int fittingZoom() const;
+    // Held down, it outlines every spot that takes a click.
+    static constexpr int revealKey = Qt::Key_H;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -75,10 +77,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void beginCommand();
-    void setCaptions(bool on);
     void lookAround();
     void belongings();
     void openMemo();
@@ -93,6 +96,8 @@ private:
     void updateViewActions();
     void showZoom();
     void goFullScreen();
+    void applySettings();
+    void setSetting(bool Settings::*field, bool on);
 
     Exit m_exit;
     MemoPad m_memo;
@@ -111,6 +116,7 @@ private:
     std::array<QAction *, zoom::largest> m_zoomActions{};
     QAction *m_fullScreenAction = nullptr;
     QAction *m_leaveFullScreen = nullptr;
+    bool m_revealHeld = false;
 
     QLabel *m_labmes = nullptr;
     QLabel *m_caption = nullptr;

@@ -1,0 +1,271 @@
+#include "windows/itemswindow.h"
+#include "windows/mainwindow.h"
+#include "windows/picturearea.h"
+#include "gamewindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Counts what a mouse would have sent anywhere in the program.
+class MouseWatch : public QObject
+{
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            ++events;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+QString stopLabel(const KeyStop &stop)
+{
+    return stop.hit.kind == Hit::Spot ? QString::number(int(stop.hit.spot)) : QStringLiteral("p");
+}
+
+} // namespace
+
+// The game played from the keyboard on the real windows, offscreen: keys go
+// to whatever holds the focus, as they do on a desktop.
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aWholeGameIsPlayedByKeysAloneToTheEnding();
+    void keysReachAndClickWhatTheMouseReaches_data();
+    void keysReachAndClickWhatTheMouseReaches();
+    void theScreenReaderHearsEachEnabledSpotByName_data();
+    void theScreenReaderHearsEachEnabledSpotByName();
+
+private:
+    PictureArea *area() const { return static_cast<PictureArea *>(m_play->picm()); }
+    void key(int k, Qt::KeyboardModifiers modifiers = {})
+    {
+        // Offscreen there is no window manager to give the activation back
+        // to the window on top once a box or the belongings come and go; a
+        // desktop does.
+        QWidget *top = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &m_play->window();
+        if (QApplication::activeWindow() != top) {
+            top->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), top);
+        }
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, qPrintable(QStringLiteral("no focus for key %1; active %2").arg(k).arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"))));
+        QTest::keyClick(focus, Qt::Key(k), modifiers);
+    }
+    // Tab until the widget named holds the focus.
+    void tabTo(const QString &name)
+    {
+        for (int i = 0; i < 40; ++i) {
+            if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name)
+                return;
+            key(Qt::Key_Tab);
+        }
+        QFAIL(qPrintable(QStringLiteral("Tab never reached ") + name));
+    }
+    void press(const char *button)
+    {
+        tabTo(QLatin1String(button));
+        key(Qt::Key_Space);
+    }
+    // Into the picture with Tab, then along its stops with the arrow key.
+    void spot(int k, Qt::KeyboardModifiers modifiers = {})
+    {
+        tabTo(QStringLiteral("picm"));
+        for (int i = 0; i < 8; ++i) {
+            const KeyStop &stop = area()->stops().value(area()->current());
+            if (k == 0 ? stop.hit.kind == Hit::Picture : stop.hit == Hit{Hit::Spot, Hotspot(k)}) {
+                key(Qt::Key_Return, modifiers);
+                return;
+            }
+            key(Qt::Key_Right);
+        }
+        QFAIL("the arrows never reached the spot");
+    }
+    void arm(int slot)
+    {
+        press("motimono");
+        QVERIFY(m_play->window().itemsWindow()->isVisible());
+        tabTo(QStringLiteral("Image%1").arg(slot));
+        key(Qt::Key_Return);
+        QCOMPARE(m_play->game().inventory().selitem(), slot);
+        press("Command2");
+        QVERIFY(!m_play->window().itemsWindow()->isVisible());
+    }
+    void enter(const QString &text)
+    {
+        tabTo(QStringLiteral("inputed"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        key(Qt::Key_Return);
+    }
+
+    GameWindow *m_play = nullptr;
+};
+
+void KeyboardTest::init()
+{
+    m_play = new GameWindow;
+    QVERIFY(m_play->exposed());
+    m_play->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_play->window()));
+}
+
+void KeyboardTest::cleanup()
+{
+    delete m_play;
+}
+
+void KeyboardTest::aWholeGameIsPlayedByKeysAloneToTheEnding()
+{
+    MouseWatch mouse;
+    qApp->installEventFilter(&mouse);
+
+    press("seeing");
+    spot(2);
+    QCOMPARE(m_play->scene(), 4);
+    spot(1);
+    QVERIFY(m_play->button("memo")->isEnabled());
+    spot(5); // the safe key
+    key(Qt::Key_Escape);
+    QVERIFY(m_play->exits().isEmpty());
+    press("seeing");
+    key(Qt::Key_Space);
+    QCOMPARE(m_play->scene(), 3);
+    spot(1, Qt::ShiftModifier);
+    QCOMPARE(m_play->scene(), 9);
+    arm(9);
+    spot(5);
+    spot(3);
+    enter(QStringLiteral("68"));
+    spot(2);
+    enter(QStringLiteral("29"));
+    spot(4);
+    QCOMPARE(m_play->scene(), 13);
+    spot(0, Qt::ShiftModifier); // every spot is off: only the picture is left
+    QVERIFY(m_play->message().startsWith(QStringLiteral("あっ！！あった！")));
+
+    qApp->removeEventFilter(&mouse);
+    QCOMPARE(mouse.events, 0);
+    QVERIFY(m_play->exits().isEmpty());
+}
+
+// Where spots overlap, the keys take them top-left to bottom-right but click
+// each at a point where it shows, so what happens is what a click there does;
+// a spot wholly under the word processor's screen is no stop at all.
+void KeyboardTest::keysReachAndClickWhatTheMouseReaches_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<bool>("screen");
+    QTest::addColumn<QString>("order");
+
+    QTest::newRow("safe: cp1 around the others") << 9 << false << QStringLiteral("1 4 3 5 2 p");
+    QTest::newRow("word processor, screen off") << 10 << false << QStringLiteral("1 2 4 3 p");
+    QTest::newRow("word processor, screen over the spots") << 10 << true << QStringLiteral("1 2 4 5 3 p");
+}
+
+void KeyboardTest::keysReachAndClickWhatTheMouseReaches()
+{
+    QFETCH(int, scene);
+    QFETCH(bool, screen);
+    QFETCH(QString, order);
+
+    auto setUp = [&](GameWindow &play) {
+        Game &game = play.game();
+        game.enterScene(scene);
+        game.placescene();
+        game.controls().enabled(Hotspot::Cp5) = scene != 10 || screen;
+        if (screen)
+            game.run(Step{Op::Screen});
+        game.changed();
+    };
+    setUp(*m_play);
+    QStringList walked;
+    for (const KeyStop &stop : area()->stops())
+        walked << stopLabel(stop);
+    QCOMPARE(walked.join(u' '), order);
+
+    for (int i = 0; i < walked.size(); ++i) {
+        setUp(*m_play);
+        m_play->window().say(QString());
+        area()->setCurrent(i);
+        const KeyStop stop = area()->stops()[i];
+        QTest::keyClick(area(), Qt::Key_Return);
+        const QString byKey = m_play->message();
+
+        GameWindow mouse;
+        setUp(mouse);
+        mouse.window().say(QString());
+        if (stop.pixel.isNull())
+            mouse.game().clickAt(stop.pixel); // QTest takes a null point for the widget's centre
+        else
+            mouse.clickAt(stop.pixel);
+        QCOMPARE(mouse.game().hitAt(stop.pixel), stop.hit);
+        QCOMPARE(byKey, mouse.message());
+    }
+}
+
+void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("a view") << 1 << QStringList{u"オーディオ"_qs, u"ヒント"_qs, u"メモ帳"_qs, u"雑誌"_qs, u"プリント"_qs, u"絵"_qs};
+    QTest::newRow("word processor, LOAD off") << 10 << QStringList{u"紙"_qs, u"フロッピー"_qs, u"フロッピードライブ"_qs, u"電源"_qs, u"絵"_qs};
+    QTest::newRow("opened safe, nothing left") << 13 << QStringList{u"絵"_qs};
+}
+
+void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName()
+{
+    QFETCH(int, scene);
+    QFETCH(QStringList, names);
+
+    Game &game = m_play->game();
+    game.enterScene(scene);
+    game.placeview();
+    game.placescene();
+    game.controls().enabled(Hotspot::Cp5) = scene != 10;
+    if (scene == 13)
+        game.controls().hotspotEnabled.fill(false);
+    game.changed();
+
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(area());
+    QVERIFY(picture);
+    QStringList heard;
+    for (int i = 0; i < picture->childCount(); ++i) {
+        QAccessibleInterface *child = picture->child(i);
+        QCOMPARE(child->role(), QAccessible::Button);
+        QCOMPARE(picture->indexOfChild(child), i);
+        heard << child->text(QAccessible::Name);
+    }
+    QCOMPARE(heard, names);
+
+    // Focus moves are what a screen reader speaks from.
+    area()->setFocus(Qt::OtherFocusReason);
+    area()->setCurrent(1 % names.size());
+    QCOMPARE(picture->focusChild(), picture->child(1 % names.size()));
+    QVERIFY(picture->focusChild()->state().focused);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
