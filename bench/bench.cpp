@@ -120,6 +120,11 @@ public:
             child.setArguments({QStringLiteral("--child"), QStringLiteral("game"), QStringLiteral("--presses"),
                                 QString::number(presses)});
         child.setWorkingDirectory(m_workDir);
+        // Settings of the bench's own: the game at 1x, the size of the bare
+        // window, whatever the screen would let it choose.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_workDir + QStringLiteral("/config"));
+        child.setProcessEnvironment(environment);
 
         ChildRun result;
         QElapsedTimer timer;
@@ -234,6 +239,17 @@ int runParent(QCoreApplication &app)
     if (!workDir.isValid() || !copyData(workDir.path())) {
         std::fprintf(stderr, "kolvane-bench: cannot make a working folder with the data from %s\n", KOLVANE_DATA_DIR);
         return 1;
+    }
+    if (!QDir(workDir.path()).mkpath(QStringLiteral("config/kolvane"))) {
+        std::fprintf(stderr, "kolvane-bench: cannot make the settings folder\n");
+        return 1;
+    }
+    {
+        QFile settings(workDir.filePath(QStringLiteral("config/kolvane/kolvane.ini")));
+        if (!settings.open(QIODevice::WriteOnly) || settings.write("[General]\nzoom=1\n") < 0) {
+            std::fprintf(stderr, "kolvane-bench: cannot write the settings\n");
+            return 1;
+        }
     }
     Bench bench(workDir.path());
 
