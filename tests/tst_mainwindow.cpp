@@ -126,6 +126,11 @@ void MainWindowTest::withoutSoundTheVoiceIsCaptionedUntilTheNextClick()
     QCOMPARE(message(), QStringLiteral("????? ?? ????(English)"));
     m_play->click(1);
     QVERIFY(caption->isHidden());
+    // A click by key is a click too.
+    m_play->click(4);
+    QVERIFY(caption->isVisible());
+    QTest::keyClick(m_play->picm(), Qt::Key_Return);
+    QVERIFY(caption->isHidden());
 }
 
 void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()

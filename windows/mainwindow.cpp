@@ -126,12 +126,12 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     connect(m_kimeru, &QPushButton::clicked, this, &MainWindow::ok);
     connect(m_picm, &PictureArea::clicked, this, &MainWindow::clickPicture);
     connect(m_picm, &PictureArea::doubleClicked, this, &MainWindow::doubleClickPicture);
-    // Keys click unscaled picture pixels that the rules chose, so they skip
-    // whatever turns a mouse position into one.
-    connect(m_picm, &PictureArea::keyClicked, &m_game, &Game::clickAt);
+    // Keys click the picture pixels that the rules chose, the way the mouse
+    // does: a double click is a click and then the second press.
+    connect(m_picm, &PictureArea::keyClicked, this, &MainWindow::clickPicture);
     connect(m_picm, &PictureArea::keyDoubleClicked, this, [this](QPoint pixel) {
-        m_game.clickAt(pixel);
-        m_game.doubleClickAt(pixel);
+        clickPicture(pixel);
+        doubleClickPicture(pixel);
     });
     connect(m_inputed, &QLineEdit::returnPressed, m_kimeru, &QPushButton::click);
 
