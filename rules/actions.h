@@ -20,7 +20,9 @@ enum class Op : quint8 {
     Find,         // reveal a slot, greeted by a box the first time
     Note,         // once the memo pad is found: a box, then a paragraph into the pad
     NoteQuietly,  // once the memo pad is found: a paragraph, no box
-    Sound,        // the effect sound
+    Sound,        // a sound, the effect unless another is named
+    Beep,
+    Burn,         // the room goes up in flames and the game ends at once
     HidePicture,  // `picm` goes, and the background shows
     Enable,       // a hotspot starts to respond
     Disable,      // a hotspot stops responding
@@ -50,7 +52,9 @@ constexpr Step go(int scene) { return {Op::Go, qint16(scene), nullptr, nullptr};
 constexpr Step find(Item item, const char *text) { return {Op::Find, slotOf(item), text, nullptr}; }
 constexpr Step note(const char *text, const char *announce) { return {Op::Note, 0, text, announce}; }
 constexpr Step noteQuietly(const char *text) { return {Op::NoteQuietly, 0, text, nullptr}; }
-constexpr Step sound() { return {Op::Sound, 0, nullptr, nullptr}; }
+constexpr Step sound(Sound named = Sound::Effect) { return {Op::Sound, qint16(named), nullptr, nullptr}; }
+constexpr Step beep() { return {Op::Beep, 0, nullptr, nullptr}; }
+constexpr Step burn() { return {Op::Burn, 0, nullptr, nullptr}; }
 constexpr Step hidePicture() { return {Op::HidePicture, 0, nullptr, nullptr}; }
 constexpr Step enable(Hotspot spot) { return {Op::Enable, qint16(spot), nullptr, nullptr}; }
 constexpr Step disable(Hotspot spot) { return {Op::Disable, qint16(spot), nullptr, nullptr}; }
@@ -94,6 +98,14 @@ constexpr Action puzzle(Hotspot hotspot, Click click, int scene, Puzzle run)
 }
 
 const Action *findAction(Hotspot hotspot, Click click, int scene);
+
+// What the second press of a double click does on a spot.
+enum class SecondPress : quint8 {
+    Swallowed,       // nothing: a hasty double click acts once
+    Acts,            // the spot's double-click action, and no finishing step
+    ActsAndFinishes, // the spot's double-click action, then the finishing step
+};
+SecondPress secondPress(Hotspot spot);
 std::span<const Action> actionTable();
 
 // The picture area outside every hotspot, the entry prompt's OK and the

@@ -1,6 +1,5 @@
 #include "rules/game.h"
 
-#include "rules/layouts.h"
 #include "rules/scenes.h"
 #include "rules/twips.h"
 
@@ -30,7 +29,7 @@ Game::Game(Stage &stage, MemoPad &memo, QObject *parent)
     , m_stage(stage)
     , m_memo(memo)
 {
-    m_controls.hotspots = startPlaces();
+    place(scene(0).places);
 }
 
 void Game::lookAround()
@@ -47,7 +46,7 @@ void Game::lookAround()
 
     ++m_state.seecount;
     enterScene(m_state.seecount);
-    if (m_state.seecount == 3)
+    if (m_state.seecount == viewCount)
         m_state.seecount = 0;
     placeview();
 }
@@ -110,14 +109,12 @@ void Game::doubleClickHotspot(Hotspot spot)
     const ChangeNotice notice(this);
     if (!m_controls.enabled(spot))
         return;
-    // Only these two spots know a double click; on the others the second
-    // press is swallowed, so a hasty double click acts once.
-    if (spot == Hotspot::Cp1) {
-        runAction(spot, Click::Double);
+    const SecondPress second = secondPress(spot);
+    if (second == SecondPress::Swallowed)
+        return;
+    runAction(spot, Click::Double);
+    if (second == SecondPress::ActsAndFinishes)
         placescene();
-    } else if (spot == Hotspot::Cp4) {
-        runAction(spot, Click::Double);
-    }
 }
 
 Next Game::runAction(Hotspot spot, Click click)
@@ -250,7 +247,13 @@ void Game::run(const Step &step)
             m_memo.add(text());
         break;
     case Op::Sound:
-        m_stage.play(Sound::Effect);
+        m_stage.play(Sound(step.number));
+        break;
+    case Op::Beep:
+        m_stage.beep();
+        break;
+    case Op::Burn:
+        m_stage.end();
         break;
     case Op::HidePicture:
         m_controls.picmShown = false;
@@ -281,12 +284,12 @@ void Game::run(const Step &step)
     }
 }
 
-void Game::enterScene(int scene)
+void Game::enterScene(int number)
 {
-    const QString file = QString::fromLatin1(sceneRow(scene).picture);
+    const QString file = QString::fromLatin1(::scene(number).picture);
     m_stage.showPicture(file);
     m_controls.picture = file;
-    m_state.scene = qint16(scene);
+    m_state.scene = qint16(number);
 }
 
 void Game::finditem(int slot, const QString &text)
@@ -299,15 +302,23 @@ void Game::finditem(int slot, const QString &text)
 
 void Game::placescene()
 {
-    if (sceneRow(m_state.scene).layout == Layout::Scene)
-        apply(*placementFor(m_state.scene), m_controls);
+    if (const Scene &s = scene(m_state.scene); s.layout == Layout::Scene)
+        place(s.places);
     setSelitem(0);
 }
 
 void Game::placeview()
 {
-    if (sceneRow(m_state.scene).layout == Layout::View)
-        apply(*placementFor(m_state.scene), m_controls);
+    if (const Scene &s = scene(m_state.scene); s.layout == Layout::View)
+        place(s.places);
+}
+
+void Game::place(const SpotPlaces &places)
+{
+    for (int i = 0; i < hotspotCount; ++i) {
+        if (places[i])
+            m_controls.hotspots[i] = *places[i];
+    }
 }
 
 QString shown(const char *text)

@@ -6,6 +6,7 @@
 #include "rules/state.h"
 #include "rules/inventory.h"
 #include "rules/memopad.h"
+#include "rules/scenes.h"
 
 #include <QObject>
 #include <QList>
@@ -73,10 +74,12 @@ public:
 
     // The steps actions are made of; puzzles run them too.
     void run(const Step &step);
-    void enterScene(int scene);
+    void enterScene(int number);
     void finditem(int slot, const QString &text);
     void placescene();
     void placeview();
+    // Moves the spots that have a place in `places`; the others stay.
+    void place(const SpotPlaces &places);
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
@@ -113,7 +116,6 @@ private:
 inline constexpr QPoint cpsPlace{600, 300};
 // The picture area itself, in twips.
 inline constexpr QSize picmSize{4815, 3615};
-inline constexpr int finalScene = 13;
 
 // Dial values as the entry prompt takes them; nothing when the text is not a
 // 16-bit whole number.

@@ -2,6 +2,7 @@
 #include "windows/mainwindow.h"
 #include "windows/picturearea.h"
 #include "gamewindow.h"
+#include "standin.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -192,8 +193,7 @@ void KeyboardTest::keysReachAndClickWhatTheMouseReaches()
 
     auto setUp = [&](GameWindow &play) {
         Game &game = play.game();
-        game.enterScene(scene);
-        game.placescene();
+        putInScene(game, scene);
         game.controls().enabled(Hotspot::Cp5) = scene != 10 || screen;
         if (screen)
             game.run(Step{Op::Screen});
@@ -241,9 +241,7 @@ void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName()
     QFETCH(QStringList, names);
 
     Game &game = m_play->game();
-    game.enterScene(scene);
-    game.placeview();
-    game.placescene();
+    putInScene(game, scene);
     game.controls().enabled(Hotspot::Cp5) = scene != 10;
     if (scene == 13)
         game.controls().hotspotEnabled.fill(false);

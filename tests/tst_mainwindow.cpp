@@ -1,6 +1,7 @@
 #include "windows/mainwindow.h"
 #include "rules/twips.h"
 #include "gamewindow.h"
+#include "standin.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +35,7 @@ private:
     // The tape deck, reached from the audio set as a player reaches it.
     void toTapeDeck()
     {
-        Game &game = m_window->game();
-        game.state().scene = 5;
-        game.placescene();
-        game.enterScene(11);
-        game.placescene();
+        putInScene(m_window->game(), 11);
     }
     QPushButton *button(const char *name) const { return m_play->button(name); }
 
@@ -92,8 +89,7 @@ void MainWindowTest::lookAroundShowsTheViewsInTurn()
 void MainWindowTest::aClickOnASpotInsideAnotherReachesTheUpperOne()
 {
     Game &game = m_window->game();
-    game.state().scene = 9;
-    game.placescene();
+    putInScene(game, 9);
     click(QPoint(3200, 2300)); // the right dial, inside the safe
     QCOMPARE(game.state().inmode, Inmode::RightDial);
     QVERIFY(button("kimeru")->isVisible());
@@ -143,8 +139,7 @@ void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()
     QCOMPARE(game.state().scene, 9);
 
     // Spot 2 on the tape deck: a double click winds once, not twice.
-    game.enterScene(11);
-    game.placescene();
+    putInScene(game, 11);
     game.state().tapepos = 1;
     doubleClick(QPoint(1700, 1500));
     QCOMPARE(game.state().tapepos, 2);
@@ -153,8 +148,7 @@ void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()
 void MainWindowTest::doubleClickingTheLatchOfAReadySafeOnlyOpensIt()
 {
     Game &game = m_window->game();
-    game.enterScene(9);
-    game.placescene();
+    putInScene(game, 9);
     game.state().dialleft = 68;
     game.state().dialright = 29;
     game.state().holekey = 1;

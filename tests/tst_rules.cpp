@@ -1,8 +1,8 @@
 #include "rules/game.h"
-#include "rules/layouts.h"
 #include "rules/scenes.h"
 #include "rules/twips.h"
 #include "recorder.h"
+#include "standin.h"
 
 #include <QTest>
 
@@ -30,11 +30,13 @@ private slots:
 
 namespace {
 
-void placeIn(Game &game, int scene)
+// Where the spots stand before the first Look around.
+std::array<QRect, hotspotCount> startPlaces()
 {
-    game.state().scene = qint16(scene);
-    if (const Placement *row = placementFor(scene))
-        apply(*row, game.controls());
+    std::array<QRect, hotspotCount> places;
+    for (int i = 0; i < hotspotCount; ++i)
+        places[i] = scene(0).places[i].value();
+    return places;
 }
 
 // A pixel that meets the spot in the game as it stands.
@@ -65,7 +67,7 @@ void RulesTest::lookAroundCyclesTheThreeViewsWhereverThePlayerIs()
     QCOMPARE(stage.only(QStringLiteral("picture")),
              QStringList({"pic1.rle", "pic2.rle", "pic8.rle", "pic3.rle", "pic1.rle"}));
     QCOMPARE(game.state().scene, 1);
-    QCOMPARE(game.controls().hotspots[0], viewPlacement(1)->spots[0].value());
+    QCOMPARE(game.controls().hotspots[0], scene(1).places[0].value());
     // The message line is emptied on every press.
     QCOMPARE(stage.only(QStringLiteral("say")).count(QString()), 4);
 }
@@ -134,8 +136,8 @@ void RulesTest::eachLayoutRowReachesTheHotspots()
     QFETCH(QRect, place);
     Recorder stage;
     Game game(stage, stage.pad);
-    game.state().scene = qint16(scene);
-    if (scene <= 3)
+    game.enterScene(scene);
+    if (scene <= viewCount)
         game.placeview();
     else
         game.placescene();
@@ -146,7 +148,7 @@ void RulesTest::scene11KeepsTheSpotOfScene5()
 {
     Recorder stage;
     Game game(stage, stage.pad);
-    placeIn(game, 5);
+    putInScene(game, 5);
     game.state().tapepos = 2;
     game.clickHotspot(Hotspot::Cp5); // into the tape deck
     QCOMPARE(game.state().scene, 11);
@@ -189,7 +191,7 @@ void RulesTest::theUpperSpotTakesTheClick()
     QFETCH(int, spot);
     Recorder stage;
     Game game(stage, stage.pad);
-    placeIn(game, scene);
+    putInScene(game, scene);
     game.controls().cpsShown = screenShown;
     game.controls().cpsSize = QSize(164, 115);
     const Hit hit = game.hitAt(twips::toPixels(at));
@@ -240,7 +242,7 @@ void RulesTest::theSecondPressGoesWhereTheFirstWent()
     QFETCH(QStringList, secondPress);
     Recorder stage;
     Game game(stage, stage.pad);
-    placeIn(game, scene);
+    putInScene(game, scene);
     // Every lock undone and the pad found, so that a stray second press shows.
     GameState &s = game.state();
     s.drawerkey = 1;
@@ -262,7 +264,8 @@ void RulesTest::thePictureAndTheScreenKeepTheirPresses()
 {
     Recorder stage;
     Game game(stage, stage.pad);
-    placeIn(game, 13);
+    putInScene(game, 13);
+    stage.take();
     game.controls().hotspotEnabled.fill(false);
     game.controls().memoFound = true;
     const QPoint bare = twips::toPixels(QPoint(1000, 1000));
@@ -274,7 +277,8 @@ void RulesTest::thePictureAndTheScreenKeepTheirPresses()
                                         QStringLiteral("memo ") + QString::fromUtf16(u"クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")}));
 
     // The word processor's screen swallows both presses, armed matches too.
-    placeIn(game, 10);
+    putInScene(game, 10);
+    stage.take();
     game.controls().cpsShown = true;
     game.controls().cpsSize = QSize(164, 115);
     game.setSelitem(6);

@@ -4,6 +4,7 @@
 #include "windows/placement.h"
 #include "rules/twips.h"
 #include "gamewindow.h"
+#include "standin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,16 +52,16 @@ const QSize sform(497, 398);
 
 // The geometry and font size of every child of a window, to hold one zoom
 // against another.
-struct Layout
+struct WindowLayout
 {
     QSize window;
     QList<QRect> places;
     QList<qreal> points;
 };
 
-Layout layoutOf(QWidget *window)
+WindowLayout layoutOf(QWidget *window)
 {
-    Layout out{window->size(), {}, {}};
+    WindowLayout out{window->size(), {}, {}};
     for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
@@ -70,9 +71,9 @@ Layout layoutOf(QWidget *window)
     return out;
 }
 
-Layout times(const Layout &layout, int n)
+WindowLayout times(const WindowLayout &layout, int n)
 {
-    Layout out{layout.window * n, {}, {}};
+    WindowLayout out{layout.window * n, {}, {}};
     for (const QRect &r : layout.places)
         out.places << QRect(r.topLeft() * n, r.size() * n);
     for (qreal p : layout.points)
@@ -80,7 +81,7 @@ Layout times(const Layout &layout, int n)
     return out;
 }
 
-void compareLayouts(const Layout &actual, const Layout &expected)
+void compareLayouts(const WindowLayout &actual, const WindowLayout &expected)
 {
     QCOMPARE(actual.window, expected.window);
     QCOMPARE(actual.places, expected.places);
@@ -116,8 +117,7 @@ Game &ViewTest::atOneInScene(int scene)
 {
     m_window->chooseZoom(1);
     Game &game = m_window->game();
-    game.state().scene = qint16(scene);
-    game.placescene();
+    putInScene(game, scene);
     return game;
 }
 
@@ -237,8 +237,8 @@ void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
     cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 3);
     text->setTextCursor(cursor);
     const QString typed = text->toPlainText();
-    const Layout main = layoutOf(&window);
-    const Layout memo = layoutOf(pad);
+    const WindowLayout main = layoutOf(&window);
+    const WindowLayout memo = layoutOf(pad);
 
     // The key works in the memo pad, over which it is pressed.
     QTest::keyClick(text, Qt::Key_2, Qt::ControlModifier);
@@ -268,7 +268,7 @@ void ViewTest::fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt()
     ItemsWindow *items = window.itemsWindow();
     QVERIFY(activate(items));
     QTest::mouseClick(items->findChild<QLabel *>(QStringLiteral("Image6")), Qt::LeftButton);
-    const Layout belongings = layoutOf(items);
+    const WindowLayout belongings = layoutOf(items);
     const QRect picm = m_play->picm()->geometry();
 
     // F11 works over the belongings window too, which stays up.

@@ -3,7 +3,7 @@
 #include "windows/placement.h"
 #include "windows/picturearea.h"
 #include "windows/picturefile.h"
-#include "rules/spotnames.h"
+#include "rules/scenes.h"
 #include "rules/twips.h"
 #include "windows/itemswindow.h"
 #include "windows/language.h"

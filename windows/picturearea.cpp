@@ -1,6 +1,6 @@
 #include "windows/picturearea.h"
 
-#include "rules/spotnames.h"
+#include "rules/scenes.h"
 #include "rules/twips.h"
 #include "windows/pictureaccess.h"
 
