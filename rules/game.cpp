@@ -1,10 +1,7 @@
 #include "rules/game.h"
 
 #include "rules/scenes.h"
-#include "rules/twips.h"
 
-#include <algorithm>
-#include <utility>
 #include <QCoreApplication>
 
 namespace {
@@ -41,7 +38,6 @@ void Game::lookAround()
     m_controls.promptShown = false;
     m_controls.enabled(Hotspot::Cp5) = true;
     m_controls.cpsShown = false;
-    m_controls.cpsSize = QSize();
     m_stage.say(QString());
 
     ++m_state.seecount;
@@ -55,44 +51,6 @@ void Game::quit()
 {
     if (m_stage.confirmQuit())
         m_stage.saveAndEnd();
-}
-
-void Game::clickAt(QPoint pixel)
-{
-    const Hit hit = hitAt(pixel);
-    m_pressed = hit;
-    dispatch(hit, Click::Single);
-}
-
-// The first press may have changed the scene, moved the spots or switched
-// them off; the second press still belongs to what took the first, as a
-// double click on a control does, and a switched-off spot ignores it.
-void Game::doubleClickAt(QPoint pixel)
-{
-    const Hit hit = m_pressed ? *m_pressed : hitAt(pixel);
-    m_pressed.reset();
-    dispatch(hit, Click::Double);
-}
-
-void Game::dispatch(const Hit &hit, Click click)
-{
-    switch (hit.kind) {
-    case Hit::Spot:
-        if (click == Click::Single)
-            clickHotspot(hit.spot);
-        else
-            doubleClickHotspot(hit.spot);
-        break;
-    case Hit::Screen:
-        // The word processor's screen takes its clicks and does nothing.
-        break;
-    case Hit::Picture:
-        if (click == Click::Single)
-            clickPicture();
-        else
-            doubleClickPicture();
-        break;
-    }
 }
 
 void Game::clickHotspot(Hotspot spot)
@@ -171,55 +129,6 @@ void Game::backFromItems()
     m_inventory.back();
 }
 
-Hit Game::hitAt(QPoint pixel) const
-{
-    auto spotAt = [&](Hotspot spot) {
-        return m_controls.hotspotEnabled[int(spot) - 1]
-               && twips::toPixels(m_controls.hotspots[int(spot) - 1]).contains(pixel);
-    };
-    if (spotAt(Hotspot::Cp5))
-        return {Hit::Spot, Hotspot::Cp5};
-    if (m_controls.cpsShown && QRect(twips::toPixels(cpsPlace), m_controls.cpsSize).contains(pixel))
-        return {Hit::Screen, Hotspot::Cp1};
-    for (Hotspot spot : {Hotspot::Cp4, Hotspot::Cp3, Hotspot::Cp2, Hotspot::Cp1}) {
-        if (spotAt(spot))
-            return {Hit::Spot, spot};
-    }
-    return {Hit::Picture, Hotspot::Cp1};
-}
-
-QList<KeyStop> Game::keyStops() const
-{
-    // The centre when it shows, else the first pixel that does.
-    auto pointOf = [this](const Hit &hit, const QRect &area) -> std::optional<QPoint> {
-        if (hitAt(area.center()) == hit)
-            return area.center();
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if (hitAt(QPoint(x, y)) == hit)
-                    return QPoint(x, y);
-            }
-        }
-        return std::nullopt;
-    };
-    QList<KeyStop> stops;
-    for (int i = 0; i < hotspotCount; ++i) {
-        if (!m_controls.hotspotEnabled[i])
-            continue;
-        const Hit hit{Hit::Spot, Hotspot(i + 1)};
-        const QRect place = m_controls.hotspots[i];
-        if (const auto pixel = pointOf(hit, twips::toPixels(place)))
-            stops.append({hit, *pixel, place});
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](const KeyStop &a, const KeyStop &b) {
-        return std::pair(a.place.top(), a.place.left()) < std::pair(b.place.top(), b.place.left());
-    });
-    const QRect whole(QPoint(0, 0), picmSize);
-    if (const auto pixel = pointOf(Hit{}, twips::toPixels(whole)))
-        stops.append({Hit{}, *pixel, whole});
-    return stops;
-}
-
 void Game::run(const Step &step)
 {
     const auto text = [&step] { return shown(step.text); };
@@ -265,7 +174,7 @@ void Game::run(const Step &step)
         m_controls.enabled(Hotspot(step.number)) = false;
         break;
     case Op::Screen:
-        m_controls.cpsSize = m_stage.loadScreen(QStringLiteral("picword.rle"));
+        m_stage.loadScreen(QStringLiteral("picword.rle"));
         m_controls.cpsShown = true;
         break;
     case Op::Prompt: {

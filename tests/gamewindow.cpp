@@ -1,7 +1,9 @@
 #include "gamewindow.h"
 
-#include "rules/twips.h"
+#include "windows/twips.h"
 #include "windows/itemswindow.h"
+#include "windows/picturearea.h"
+#include "windows/spot.h"
 #include "windows/memowindow.h"
 
 #include <QFile>
@@ -55,6 +57,14 @@ void GameWindow::press(const char *name)
 QPoint GameWindow::spot(int k) const
 {
     return twips::toPixels(m_window->game().controls().hotspots[k - 1]).center();
+}
+
+QPoint GameWindow::pointOn(const QString &name) const
+{
+    auto *area = static_cast<PictureArea *>(picm());
+    const QRegion shown = area->shownRegion(area->findChild<Spot *>(name));
+    const QPoint centre = shown.boundingRect().center();
+    return shown.contains(centre) || shown.isEmpty() ? centre : shown.begin()->center();
 }
 
 QPoint GameWindow::pixel(QPoint twips)

@@ -48,6 +48,9 @@ public:
     void clickAt(QPoint pixel);
     // What a real double click delivers: press, release, double click, release.
     void doubleClickAt(QPoint pixel);
+    // A point where a click meets the picture area's child of that name
+    // ("cp1" ... "cp5", "cps", "picture"), at 1x.
+    QPoint pointOn(const QString &name) const;
     void click(int k) { clickAt(spot(k)); }
     void doubleClick(int k) { doubleClickAt(spot(k)); }
 

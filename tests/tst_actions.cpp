@@ -478,7 +478,6 @@ void ActionsTest::theSafeOpensWithBothDialsAndTheKey()
     // Nothing but the picture answers now.
     game.lookAround();
     QCOMPARE(game.state().scene, 13);
-    QCOMPARE(game.hitAt(QPoint(100, 100)), (Hit{Hit::Picture, Hotspot::Cp1}));
     game.clickPicture();
     QCOMPARE(play.stage.take(), QStringList({says(u"ん？何かありそうだよく調べてみよう"), QStringLiteral("beep")}));
 }

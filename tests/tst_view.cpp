@@ -2,7 +2,7 @@
 #include "windows/mainwindow.h"
 #include "windows/memowindow.h"
 #include "windows/placement.h"
-#include "rules/twips.h"
+#include "windows/twips.h"
 #include "gamewindow.h"
 #include "standin.h"
 
@@ -31,6 +31,7 @@ private slots:
     void aClickReachesTheSpotUnderItAtEveryZoom_data();
     void aClickReachesTheSpotUnderItAtEveryZoom();
     void everyPicturePixelBecomesABlock();
+    void twipsRoundEdgesSoTouchingSpotsStillTouch();
     void aChangeOfZoomKeepsTheGameAndMultipliesTheLayout();
     void fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt();
     void theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture();
@@ -198,7 +199,7 @@ void ViewTest::everyPicturePixelBecomesABlock()
     MainWindow &window = *m_window;
     Game &game = atOneInScene(5);
     window.showPicture(QStringLiteral("pic5.rle"));
-    game.controls().cpsSize = window.loadScreen(QStringLiteral("picword.rle"));
+    window.loadScreen(QStringLiteral("picword.rle"));
     game.controls().cpsShown = true;
     window.display();
     const QImage one = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -215,6 +216,14 @@ void ViewTest::everyPicturePixelBecomesABlock()
             }
         }
     }
+}
+
+void ViewTest::twipsRoundEdgesSoTouchingSpotsStillTouch()
+{
+    const QRect left = twips::toPixels(QRect(600, 600, 1095, 1215));
+    const QRect right = twips::toPixels(QRect(1695, 600, 975, 1215));
+    QCOMPARE(left.right() + 1, right.left());
+    QCOMPARE(twips::toPixels(QRect(240, 120, 4815, 3615)), QRect(16, 8, 321, 241));
 }
 
 void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()

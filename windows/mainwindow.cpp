@@ -1,10 +1,12 @@
 #include "windows/mainwindow.h"
 
 #include "windows/placement.h"
+#include "windows/pictureaccess.h"
 #include "windows/picturearea.h"
 #include "windows/picturefile.h"
-#include "rules/scenes.h"
-#include "rules/twips.h"
+#include "windows/pictureplaces.h"
+#include "windows/spot.h"
+#include "windows/twips.h"
 #include "windows/itemswindow.h"
 #include "windows/language.h"
 #include "windows/memowindow.h"
@@ -64,6 +66,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     , m_settings(Settings::load())
 {
     setObjectName(QStringLiteral("sform"));
+    installPictureAccess();
     m_background.set(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")));
     // A zoom chosen on a bigger screen shrinks to what this one holds.
     m_zoom = m_settings.zoom > 0 ? qMin(m_settings.zoom, fittingZoom()) : fittingZoom();
@@ -80,7 +83,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     m_labmes->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
     m_picm = new PictureArea(this);
-    placeAt(m_picm, 240, 120, 4815, 3615);
+    placeAt(m_picm, places::picm.x(), places::picm.y(), places::picm.width(), places::picm.height());
 
     // What the voice says, over the bottom of the picture, for a player who
     // cannot hear it; it stays until the next click.
@@ -112,27 +115,25 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     placeAt(m_kimeru, 3840, 5280, 1095, 375);
     m_kimeru->hide();
 
-    setTabOrder(m_picm, m_seeing);
-    setTabOrder(m_seeing, m_motimono);
-    setTabOrder(m_motimono, m_memoButton);
-    setTabOrder(m_memoButton, m_owari);
-    setTabOrder(m_owari, m_inputed);
-    setTabOrder(m_inputed, m_kimeru);
 
     connect(m_seeing, &QPushButton::clicked, this, &MainWindow::lookAround);
     connect(m_motimono, &QPushButton::clicked, this, &MainWindow::belongings);
     connect(m_memoButton, &QPushButton::clicked, this, &MainWindow::openMemo);
     connect(m_owari, &QPushButton::clicked, this, &MainWindow::quit);
     connect(m_kimeru, &QPushButton::clicked, this, &MainWindow::ok);
-    connect(m_picm, &PictureArea::clicked, this, &MainWindow::clickPicture);
-    connect(m_picm, &PictureArea::doubleClicked, this, &MainWindow::doubleClickPicture);
-    // Keys click the picture pixels that the rules chose, the way the mouse
-    // does: a double click is a click and then the second press.
-    connect(m_picm, &PictureArea::keyClicked, this, &MainWindow::clickPicture);
-    connect(m_picm, &PictureArea::keyDoubleClicked, this, [this](QPoint pixel) {
-        clickPicture(pixel);
-        doubleClickPicture(pixel);
+    // The second press of a double click belongs to the click before it and
+    // leaves what that showed.
+    connect(m_picm, &PictureArea::spotClicked, this, [this](Hotspot spot) {
+        beginCommand();
+        m_game.clickHotspot(spot);
     });
+    connect(m_picm, &PictureArea::spotDoubleClicked, &m_game, &Game::doubleClickHotspot);
+    connect(m_picm, &PictureArea::pictureClicked, this, [this] {
+        beginCommand();
+        m_game.clickPicture();
+    });
+    connect(m_picm, &PictureArea::pictureDoubleClicked, &m_game, &Game::doubleClickPicture);
+    connect(m_picm, &PictureArea::stopsChanged, this, &MainWindow::orderTabs);
     connect(m_inputed, &QLineEdit::returnPressed, m_kimeru, &QPushButton::click);
 
     connect(&m_game, &Game::changed, this, &MainWindow::display);
@@ -148,10 +149,20 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
         goFullScreen();
     showZoom();
 
-    m_picm->setFocus();
     retranslate();
     applySettings();
     display();
+    if (!m_picm->stops().isEmpty())
+        m_picm->stops().first()->setFocus();
+}
+
+// The picture's stops first, then the buttons and the entry prompt.
+void MainWindow::orderTabs()
+{
+    QList<QWidget *> chain(m_picm->stops().begin(), m_picm->stops().end());
+    chain << m_seeing << m_motimono << m_memoButton << m_owari << m_inputed << m_kimeru;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void MainWindow::retranslate()
@@ -229,32 +240,15 @@ void MainWindow::display()
     m_memoButton->setEnabled(c.memoFound);
     m_seeing->setEnabled(c.seeingEnabled);
     m_picm->setVisible(c.picmShown);
-    m_picm->setScreenShown(c.cpsShown);
+    m_picm->display(c, m_game.state().scene);
     m_inputed->setVisible(c.promptShown);
     m_kimeru->setVisible(c.promptShown);
-
-    const QList<KeyStop> stops = m_game.keyStops();
-    QStringList names;
-    for (const KeyStop &stop : stops)
-        names << (stop.hit.kind == Hit::Spot ? spotName(m_game.state().scene, stop.hit.spot) : pictureName());
-    m_picm->setStops(stops, names);
-    QList<QRect> outlines;
-    for (int i = 0; i < hotspotCount; ++i) {
-        if (c.hotspotEnabled[i])
-            outlines << c.hotspots[i];
-    }
-    if (c.cpsShown)
-        outlines << QRect(cpsPlace, c.cpsSize * twips::perPixel);
-    m_picm->setOutlines(outlines);
 }
 
 void MainWindow::applySettings()
 {
     m_picm->setRevealed(m_settings.revealHotspots || m_revealHeld);
-    if (m_settings.pointingCursor)
-        m_picm->setPointing([this](QPoint pixel) { return m_game.hitAt(pixel).kind == Hit::Spot; });
-    else
-        m_picm->setPointing({});
+    m_picm->setPointing(m_settings.pointingCursor);
 }
 
 void MainWindow::setSetting(bool Settings::*field, bool on)
@@ -356,11 +350,9 @@ void MainWindow::showPicture(const QString &file)
     m_picm->setPicture(loadOrDie(file));
 }
 
-QSize MainWindow::loadScreen(const QString &file)
+void MainWindow::loadScreen(const QString &file)
 {
-    const QPixmap screen = loadOrDie(file);
-    m_picm->setScreen(screen, twips::toPixels(cpsPlace));
-    return screen.size();
+    m_picm->setScreen(loadOrDie(file));
 }
 
 void MainWindow::play(Sound sound)
@@ -611,17 +603,4 @@ void MainWindow::ok()
 {
     beginCommand();
     m_game.enterOk(m_inputed->text());
-}
-
-void MainWindow::clickPicture(QPoint pixel)
-{
-    // The second press of a double click belongs to this same click and
-    // leaves what it showed.
-    beginCommand();
-    m_game.clickAt(pixel);
-}
-
-void MainWindow::doubleClickPicture(QPoint pixel)
-{
-    m_game.doubleClickAt(pixel);
 }

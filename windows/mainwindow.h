@@ -51,7 +51,7 @@ public:
     void end() override;
     void saveAndEnd() override;
     void showPicture(const QString &file) override;
-    QSize loadScreen(const QString &file) override;
+    void loadScreen(const QString &file) override;
     void play(Sound sound) override;
 
     // The player's settings, opened by a right click on the background or a
@@ -87,8 +87,7 @@ private:
     void openMemo();
     void quit();
     void ok();
-    void clickPicture(QPoint pixel);
-    void doubleClickPicture(QPoint pixel);
+    void orderTabs();
     QPixmap loadOrDie(const QString &file);
     void retranslate();
     void makeViewActions();

@@ -1,7 +1,7 @@
 #include "windows/placement.h"
 
 #include "windows/picturefile.h"
-#include "rules/twips.h"
+#include "windows/twips.h"
 
 #include <QApplication>
 #include <QIcon>
