@@ -14,7 +14,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 // Zoom, fullscreen and the settings menu on the real windows, offscreen, on
 // a screen of 2560 x 1440 where the main window fits at 3x.
@@ -35,6 +38,7 @@ private slots:
     void aChangeOfZoomKeepsTheGameAndMultipliesTheLayout();
     void fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt();
     void theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture();
+    void boxesAndMenusComeAtTheGamesZoom();
     void choicesAreKeptForTheNextStart();
 
 private:
@@ -175,7 +179,7 @@ void ViewTest::aClickReachesTheSpotUnderItAtEveryZoom()
     } else {
         m_window->chooseZoom(zoom);
     }
-    QTRY_COMPARE(zoom::factor(), zoom);
+    QTRY_COMPARE(m_window->zoom(), zoom);
 
     // The dial's first and last screen pixels open its prompt; the next ones
     // over are the safe's, which closes it.
@@ -248,10 +252,11 @@ void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
     const QString typed = text->toPlainText();
     const WindowLayout main = layoutOf(&window);
     const WindowLayout memo = layoutOf(pad);
+    const int scrollBar = text->verticalScrollBar()->width();
 
     // The key works in the memo pad, over which it is pressed.
     QTest::keyClick(text, Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(zoom::factor(), 2);
+    QCOMPARE(m_window->zoom(), 2);
     QVERIFY(pad->isVisible());
     QCOMPARE(text->toPlainText(), typed);
     QCOMPARE(text->textCursor().position(), cursor.position());
@@ -261,6 +266,7 @@ void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
     QCOMPARE(game.state().inmode, Inmode::RightDial);
     compareLayouts(layoutOf(&window), times(main, 2));
     compareLayouts(layoutOf(pad), times(memo, 2));
+    QTRY_COMPARE(text->verticalScrollBar()->width(), scrollBar * 2);
 
     window.chooseZoom(1);
     compareLayouts(layoutOf(&window), main);
@@ -334,11 +340,34 @@ void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()
     menu->hide();
 }
 
+void ViewTest::boxesAndMenusComeAtTheGamesZoom()
+{
+    const qreal points = QApplication::font().pointSizeF();
+    QCOMPARE(m_window->zoom(), 3);
+    QMenu *menu = m_window->settingsMenu();
+    QCOMPARE(menu->font().pointSizeF(), points * 3);
+    QCOMPARE(menu->findChild<QMenu *>(QStringLiteral("languageMenu"))->font().pointSizeF(), points * 3);
+
+    qreal boxText = 0;
+    QTimer::singleShot(0, [&boxText] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxText = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font().pointSizeF();
+        box->button(QMessageBox::No)->click();
+    });
+    m_play->press("owari");
+    QCOMPARE(boxText, points * 3);
+
+    m_window->chooseZoom(1);
+    QCOMPARE(menu->font().pointSizeF(), points);
+}
+
 void ViewTest::choicesAreKeptForTheNextStart()
 {
     // Each window below reads the settings the one before it left.
     const auto start = [] { return std::make_unique<MainWindow>([](int) { QFAIL("the game ended"); }); };
-    QCOMPARE(zoom::factor(), 3);
+    QCOMPARE(m_window->zoom(), 3);
     QCOMPARE(m_window->settings().zoom, 0); // chosen for the screen, not by the player
 
     m_window->chooseZoom(2);

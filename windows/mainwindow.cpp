@@ -35,11 +35,17 @@ namespace {
 const QString appTitle = QStringLiteral("kolvane");
 
 // The client area, in twips.
-const QRect sformPlace(1620, 1590, 7455, 5970);
+constexpr QRect sformPlace(1620, 1590, 7455, 5970);
 
 // Room for the window frame, which is not there to be measured before the
 // window is first shown.
 const QMargins frameRoom(10, 40, 10, 10);
+
+// The boxes take the window's font, and with it its zoom.
+void zoomLikeParent(QWidget *popup)
+{
+    popup->setAttribute(Qt::WA_WindowPropagation);
+}
 
 void endProcess(int status)
 {
@@ -48,19 +54,19 @@ void endProcess(int status)
     std::_Exit(status);
 }
 
-QPushButton *commandButton(QWidget *parent, const char *name, int top)
+} // namespace
+
+QPushButton *MainWindow::commandButton(const char *name, int top)
 {
-    auto *button = new QPushButton(parent);
+    auto *button = new QPushButton(this);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     placeAt(button, 5520, top, 1455, 375);
     return button;
 }
 
-} // namespace
-
 MainWindow::MainWindow(Exit exit, QWidget *parent)
-    : QWidget(parent)
+    : ZoomedWindow(sformPlace, parent)
     , m_exit(exit ? std::move(exit) : Exit(endProcess))
     , m_game(*this, m_memo)
     , m_settings(Settings::load())
@@ -70,8 +76,6 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     m_background.set(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")));
     // A zoom chosen on a bigger screen shrinks to what this one holds.
     m_zoom = m_settings.zoom > 0 ? qMin(m_settings.zoom, fittingZoom()) : fittingZoom();
-    zoom::setFactor(m_zoom);
-    makeGameWindow(this, QString(), sformPlace.x(), sformPlace.y(), sformPlace.width(), sformPlace.height());
 
     // Created bottom first, so the stacking comes out as laid down.
     m_labmes = new QLabel(this);
@@ -96,11 +100,11 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_caption->hide();
 
-    m_seeing = commandButton(this, "seeing", 360);
-    m_motimono = commandButton(this, "motimono", 960);
-    m_memoButton = commandButton(this, "memo", 1560);
+    m_seeing = commandButton("seeing", 360);
+    m_motimono = commandButton("motimono", 960);
+    m_memoButton = commandButton("memo", 1560);
     m_memoButton->setEnabled(false);
-    m_owari = commandButton(this, "owari", 2280);
+    m_owari = commandButton("owari", 2280);
 
     m_inputed = new QLineEdit(QStringLiteral("Text1"), this);
     m_inputed->setObjectName(QStringLiteral("inputed"));
@@ -142,7 +146,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     auto *menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(originOf(this))); });
+    connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(origin())); });
     makeViewActions();
     m_windowedAt = pos();
     if (m_settings.fullscreen)
@@ -216,7 +220,8 @@ ItemsWindow *MainWindow::itemsWindow()
     if (!m_items) {
         m_items = new ItemsWindow(m_game, this);
         m_items->addActions(viewActions());
-        placeWindow(m_items, this);
+        m_items->setZoom(zoom());
+        m_items->placeBeside(*this);
         connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::saveAndEnd);
     }
     return m_items;
@@ -228,7 +233,8 @@ MemoWindow *MainWindow::memoWindow()
         m_memo.create();
         m_memoWindow = new MemoWindow(m_memo, this);
         m_memoWindow->addActions(viewActions());
-        placeWindow(m_memoWindow, this);
+        m_memoWindow->setZoom(zoom());
+        m_memoWindow->placeBeside(*this);
         connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::saveAndEnd);
     }
     return m_memoWindow;
@@ -300,6 +306,7 @@ void MainWindow::box(const QString &text)
     // The box stands over what the action has changed so far.
     display();
     QMessageBox box(QMessageBox::NoIcon, appTitle, text, QMessageBox::Ok, this);
+    zoomLikeParent(&box);
     box.exec();
 }
 
@@ -307,6 +314,7 @@ bool MainWindow::confirmQuit()
 {
     QMessageBox box(QMessageBox::Warning, appTitle, tr("本当に終了しますか？"),
                     QMessageBox::Yes | QMessageBox::No, this);
+    zoomLikeParent(&box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -338,6 +346,7 @@ QPixmap MainWindow::loadOrDie(const QString &file)
         QMessageBox box(QMessageBox::Critical, appTitle,
                         tr("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem),
                         QMessageBox::Ok, this);
+        zoomLikeParent(&box);
         box.exec();
         m_exit(EXIT_FAILURE);
         return {};
@@ -375,12 +384,12 @@ void MainWindow::beginCommand()
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect game(originOf(this), zoom::toScreen(sformPlace).size());
+    const QRect game(origin(), zoom::toScreen(sformPlace, zoom()).size());
     if (isFullScreen())
         p.fillRect(rect(), Qt::black);
     // The background is a pixel wider than the window.
     p.setClipRect(game);
-    p.drawPixmap(game.topLeft(), m_background.shown());
+    p.drawPixmap(game.topLeft(), m_background.shown(zoom()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *)
@@ -409,6 +418,7 @@ QMenu *MainWindow::settingsMenu()
     if (!m_settingsMenu) {
         m_settingsMenu = new QMenu(this);
         m_settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+        zoomLikeParent(m_settingsMenu);
         m_captionsAction = m_settingsMenu->addAction(QString());
         m_captionsAction->setObjectName(QStringLiteral("captionsAction"));
         m_captionsAction->setCheckable(true);
@@ -417,6 +427,7 @@ QMenu *MainWindow::settingsMenu()
 
         m_languageMenu = m_settingsMenu->addMenu(QString());
         m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
+        zoomLikeParent(m_languageMenu);
         auto *group = new QActionGroup(m_languageMenu);
         for (const char *choice : {"", "ja", "en"}) {
             QAction *action = m_languageMenu->addAction(QString());
@@ -548,12 +559,11 @@ void MainWindow::showZoom()
         const qreal scale = devicePixelRatio();
         n = zoom::fitting(size() * scale, scale, twips::toPixels(sformPlace).size());
     }
-    zoom::setFactor(n);
-    rezoom(this);
-    for (QWidget *companion : {static_cast<QWidget *>(m_items), static_cast<QWidget *>(m_memoWindow)}) {
+    setZoom(n);
+    for (ZoomedWindow *companion : {static_cast<ZoomedWindow *>(m_items), static_cast<ZoomedWindow *>(m_memoWindow)}) {
         if (companion) {
-            rezoom(companion);
-            placeWindow(companion, this);
+            companion->setZoom(n);
+            companion->placeBeside(*this);
         }
     }
     updateViewActions();
@@ -603,4 +613,9 @@ void MainWindow::ok()
 {
     beginCommand();
     m_game.enterOk(m_inputed->text());
+}
+
+void MainWindow::zoomChanged()
+{
+    m_picm->setZoom(zoom());
 }

@@ -7,9 +7,9 @@
 #include "sound/sounds.h"
 #include "windows/placement.h"
 #include "windows/settings.h"
+#include "windows/zoomedwindow.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -25,7 +25,7 @@ class MemoWindow;
 
 // `sform`: the stage of the whole game. It forwards the player's clicks to
 // the rules and shows what they changed; it decides nothing itself.
-class MainWindow : public QWidget, public Stage
+class MainWindow : public ZoomedWindow, public Stage
 {
     Q_OBJECT
 
@@ -79,8 +79,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void zoomChanged() override;
 
 private:
+    QPushButton *commandButton(const char *name, int top);
     void beginCommand();
     void lookAround();
     void belongings();

@@ -128,8 +128,7 @@ void PictureArea::findStops(const Controls &controls)
 
 QRegion PictureArea::shownRegion(const Spot *stop) const
 {
-    const int n = zoom::factor();
-    return m_shown.value(stop) * QTransform::fromScale(n, n);
+    return m_shown.value(stop) * QTransform::fromScale(m_zoom, m_zoom);
 }
 
 void PictureArea::showOutlines()
@@ -155,15 +154,11 @@ void PictureArea::setPointing(bool pointing)
     }
 }
 
-void PictureArea::showPlaces()
+void PictureArea::setZoom(int n)
 {
+    m_zoom = n;
     for (Spot *spot : findChildren<Spot *>(Qt::FindDirectChildrenOnly))
-        spot->showPlace();
-}
-
-void PictureArea::resizeEvent(QResizeEvent *)
-{
-    showPlaces();
+        spot->setZoom(n);
 }
 
 void PictureArea::activate(Spot *stop, bool twice)

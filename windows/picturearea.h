@@ -49,8 +49,8 @@ public:
     bool revealed() const { return m_revealed; }
     // A pointing hand over the spots.
     void setPointing(bool pointing);
-    // Lays the spots out again at the current zoom.
-    void showPlaces();
+    // Shows the picture and the spots at zoom n.
+    void setZoom(int n);
 
 signals:
     void spotClicked(Hotspot spot);
@@ -66,7 +66,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -88,4 +87,5 @@ private:
     bool m_pressed = false;
     bool m_clicked = false;     // the last press ended in a click
     bool m_revealed = false;
+    int m_zoom = 1;
 };

@@ -17,9 +17,16 @@ void Spot::setPlace(const QRect &twips)
     }
 }
 
+void Spot::setZoom(int n)
+{
+    m_zoom = n;
+    showPlace();
+    update();
+}
+
 void Spot::showPlace()
 {
-    setGeometry(zoom::toScreen(m_place));
+    setGeometry(zoom::toScreen(m_place, m_zoom));
 }
 
 void Spot::setPicture(const QPixmap &picture)
@@ -48,7 +55,7 @@ void Spot::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (!m_picture.isNull())
-        p.drawPixmap(0, 0, m_picture.shown());
+        p.drawPixmap(0, 0, m_picture.shown(m_zoom));
 
     // Drawn in two colours, so they show on light and on dark pictures alike.
     auto outline = [&p](QRect r, const QColor &colour, Qt::PenStyle style) {

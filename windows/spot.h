@@ -20,8 +20,7 @@ public:
     // Twips inside the picture area.
     const QRect &place() const { return m_place; }
     void setPlace(const QRect &twips);
-    // Lays the spot out again at the current zoom.
-    void showPlace();
+    void setZoom(int n);
 
     void setPicture(const QPixmap &picture);
     // A dashed outline, for a player who wants to see where the spots are.
@@ -35,7 +34,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void showPlace();
+
     QRect m_place;
+    int m_zoom = 1;
     ZoomedPicture m_picture;
     bool m_outlined = false;
     bool m_framed = false;
