@@ -1,6 +1,6 @@
 #include "rules/actions.h"
 
-#include "rules/game.h"
+#include "rules/scenes.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ constexpr Click dblclick = Click::Double;
 
 // ---- Exploration ---------------------------------------------------------
 
-Next findMemoPad(Game &g)
+Next findMemoPad(Acting &g)
 {
     if (g.controls().memoFound) {
         g.run(say(QT_TRANSLATE_NOOP("Game", "メモ帳はもうないことにしといて下さい。")));
@@ -42,7 +42,7 @@ Next findMemoPad(Game &g)
 
 // ---- Hints and the tape ----------------------------------------------------
 
-Next hints(Game &g)
+Next hints(Acting &g)
 {
     g.run(say(QT_TRANSLATE_NOOP("Game", "暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）")));
     if (g.inventory().owns(slotOf(Item::Pencil)))
@@ -52,7 +52,7 @@ Next hints(Game &g)
     return Next::Finish;
 }
 
-Next tapeSlot(Game &g)
+Next tapeSlot(Acting &g)
 {
     if (g.armed(Item::Cassette)) {
         g.run(box(QT_TRANSLATE_NOOP("Game", "カセットテープを入れた。")));
@@ -66,7 +66,7 @@ Next tapeSlot(Game &g)
 }
 
 // Winding makes its noise even against the end of the tape.
-Next tapeWind(Game &g, int by, const char *told)
+Next tapeWind(Acting &g, int by, const char *told)
 {
     GameState &s = g.state();
     if (s.tapepos <= 0) {
@@ -80,17 +80,17 @@ Next tapeWind(Game &g, int by, const char *told)
     return Next::Finish;
 }
 
-Next tapeForward(Game &g)
+Next tapeForward(Acting &g)
 {
     return tapeWind(g, +1, QT_TRANSLATE_NOOP("Game", "少し早送りしてみた。"));
 }
 
-Next tapeRewind(Game &g)
+Next tapeRewind(Acting &g)
 {
     return tapeWind(g, -1, QT_TRANSLATE_NOOP("Game", "少し巻き戻してみた。"));
 }
 
-Next tapePlay(Game &g)
+Next tapePlay(Acting &g)
 {
     switch (g.state().tapepos) {
     case 1:
@@ -114,7 +114,7 @@ Next tapePlay(Game &g)
 
 // ---- The desk and the papers ------------------------------------------------
 
-Next deskDrawer(Game &g)
+Next deskDrawer(Acting &g)
 {
     if (g.armed(Item::DeskKey)) {
         g.run(say(QT_TRANSLATE_NOOP("Game", "カギを使った")));
@@ -145,7 +145,7 @@ struct HiddenWriting
     const char *before;
 };
 
-Next bringOut(Game &g, const HiddenWriting &w)
+Next bringOut(Acting &g, const HiddenWriting &w)
 {
     if (g.armed(w.item)) {
         g.run(sound());
@@ -159,14 +159,14 @@ Next bringOut(Game &g, const HiddenWriting &w)
     return Next::Finish;
 }
 
-Next indentedPaper(Game &g)
+Next indentedPaper(Acting &g)
 {
     return bringOut(g, {Item::Pencil, &GameState::rubbed,
                         QT_TRANSLATE_NOOP("Game", "「火駄理」と言う文字が浮き出てきた"), QT_TRANSLATE_NOOP("Game", "＞＞＞火駄理＜＜＜"), QT_TRANSLATE_NOOP("Game", "浮き出た文字をメモ帳の書き込みます"),
                         QT_TRANSLATE_NOOP("Game", "「火駄理」とよめる"), QT_TRANSLATE_NOOP("Game", "なぜかここだけ紙がでこぼこしている")});
 }
 
-Next stainedPaper(Game &g)
+Next stainedPaper(Acting &g)
 {
     return bringOut(g, {Item::Matches, &GameState::heated,
                         QT_TRANSLATE_NOOP("Game", "「９５２３６１４２」と言う数字が浮き出てきた。"), QT_TRANSLATE_NOOP("Game", "＞＞＞９５２３６１４２＜＜＜"), QT_TRANSLATE_NOOP("Game", "浮き出た数字をメモ帳の書き込みます"),
@@ -176,7 +176,7 @@ Next stainedPaper(Game &g)
 
 // ---- The word processor ------------------------------------------------------
 
-Next floppyDrive(Game &g)
+Next floppyDrive(Acting &g)
 {
     if (g.armed(Item::Floppy)) {
         g.run(box(QT_TRANSLATE_NOOP("Game", "フロッピーを入れた")));
@@ -188,7 +188,7 @@ Next floppyDrive(Game &g)
     return Next::Finish;
 }
 
-Next loadKey(Game &g)
+Next loadKey(Acting &g)
 {
     if (g.state().fdin <= 0) {
         g.run(beep());
@@ -203,7 +203,7 @@ Next loadKey(Game &g)
 
 // ---- The safe -----------------------------------------------------------------
 
-Next openSafe(Game &g)
+Next openSafe(Acting &g)
 {
     g.run(say(QT_TRANSLATE_NOOP("Game", "どうやら開きそうもない。（これをこのまま持ち帰るのはなし）")));
     const GameState &s = g.state();
@@ -218,7 +218,7 @@ Next openSafe(Game &g)
     return Next::Finish;
 }
 
-Next keyhole(Game &g)
+Next keyhole(Acting &g)
 {
     if (g.armed(Item::SafeKey)) {
         // The key stays armed: the keyhole takes it again on the next click.
@@ -372,7 +372,7 @@ std::span<const Action> actionTable()
 
 // ---- The picture area, the entry prompt and Use ------------------------------
 
-void clickBarePicture(Game &g)
+void clickBarePicture(Acting &g)
 {
     if (g.armed(Item::Matches)) {
         for (const char *t : {QT_TRANSLATE_NOOP("Game", "ちりちり・・・・"), QT_TRANSLATE_NOOP("Game", "火が引火したようだ"), QT_TRANSLATE_NOOP("Game", "火が大きくなっていく"), QT_TRANSLATE_NOOP("Game", "大変だ！！！！"),
@@ -386,7 +386,7 @@ void clickBarePicture(Game &g)
     g.run(beep());
 }
 
-void doubleClickBarePicture(Game &g)
+void doubleClickBarePicture(Acting &g)
 {
     if (g.state().scene != finalScene || !g.controls().memoFound)
         return;
@@ -395,7 +395,7 @@ void doubleClickBarePicture(Game &g)
     g.run(noteQuietly(QT_TRANSLATE_NOOP("Game", "クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")));
 }
 
-void confirmEntry(Game &g, const QString &entry)
+void confirmEntry(Acting &g, const QString &entry)
 {
     GameState &s = g.state();
     switch (s.inmode) {
@@ -419,7 +419,47 @@ void confirmEntry(Game &g, const QString &entry)
     }
 }
 
-void askWhereToUse(Game &g)
+void askWhereToUse(Acting &g)
 {
     g.run(say(QT_TRANSLATE_NOOP("Game", "道具をどこに使いますか？（使いたい場所をクリックしてください）")));
+}
+
+namespace {
+
+// The dial prompt asks in full-width characters, and a Japanese input method
+// answers in them; digits and signs count as their ASCII forms.
+char16_t narrow(QChar c)
+{
+    const char16_t u = c.unicode();
+    const bool fullWidthDigit = u >= u'０' && u <= u'９';
+    return fullWidthDigit || u == u'＋' || u == u'－' ? char16_t(u - (u'０' - u'0')) : u;
+}
+
+} // namespace
+
+std::optional<qint16> parseDial(const QString &text)
+{
+    // Blanks around the number are forgiven and a sign is taken; anything
+    // else leaves the dial as it was.
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (narrow(t[i]) == u'+' || narrow(t[i]) == u'-'))
+        negative = narrow(t[i++]) == u'-';
+    if (i == t.size())
+        return std::nullopt;
+    qint32 value = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = narrow(t[i]);
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+        if (value > 32768)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return qint16(value);
 }

@@ -1,5 +1,6 @@
 #include "rules/game.h"
 
+#include "rules/actions.h"
 #include "rules/scenes.h"
 
 #include <QCoreApplication>
@@ -233,44 +234,4 @@ void Game::place(const SpotPlaces &places)
 QString shown(const char *text)
 {
     return QCoreApplication::translate("Game", text);
-}
-
-namespace {
-
-// The dial prompt asks in full-width characters, and a Japanese input method
-// answers in them; digits and signs count as their ASCII forms.
-char16_t narrow(QChar c)
-{
-    const char16_t u = c.unicode();
-    const bool fullWidthDigit = u >= u'０' && u <= u'９';
-    return fullWidthDigit || u == u'＋' || u == u'－' ? char16_t(u - (u'０' - u'0')) : u;
-}
-
-} // namespace
-
-std::optional<qint16> parseDial(const QString &text)
-{
-    // Blanks around the number are forgiven and a sign is taken; anything
-    // else leaves the dial as it was.
-    const QString t = text.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < t.size() && (narrow(t[i]) == u'+' || narrow(t[i]) == u'-'))
-        negative = narrow(t[i++]) == u'-';
-    if (i == t.size())
-        return std::nullopt;
-    qint32 value = 0;
-    for (; i < t.size(); ++i) {
-        const char16_t c = narrow(t[i]);
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
-        if (value > 32768)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value < -32768 || value > 32767)
-        return std::nullopt;
-    return qint16(value);
 }

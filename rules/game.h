@@ -1,22 +1,21 @@
 #pragma once
 
-#include "rules/actions.h"
-#include "rules/items.h"
+#include "rules/acting.h"
 #include "rules/stage.h"
 #include "rules/state.h"
+#include "rules/steps.h"
 #include "rules/inventory.h"
 #include "rules/memopad.h"
 #include "rules/scenes.h"
 
 #include <QObject>
 
-#include <optional>
 
 // The rules of the room. Every entry point is one click of the player; it
 // runs to the end before the next click is taken. Passing moments go to the
 // stage as they happen; what lasts is kept here, and `changed` tells the
 // windows to show it again once the click is done.
-class Game : public QObject
+class Game : public QObject, public Acting
 {
     Q_OBJECT
 
@@ -43,7 +42,7 @@ public:
     void backFromItems();
 
     // The steps actions are made of; puzzles run them too.
-    void run(const Step &step);
+    void run(const Step &step) override;
     void enterScene(int number);
     void finditem(int slot, const QString &text);
     void placescene();
@@ -51,18 +50,17 @@ public:
     // Moves the spots that have a place in `places`; the others stay.
     void place(const SpotPlaces &places);
 
-    GameState &state() { return m_state; }
+    GameState &state() override { return m_state; }
     const GameState &state() const { return m_state; }
-    Controls &controls() { return m_controls; }
+    Controls &controls() override { return m_controls; }
     const Controls &controls() const { return m_controls; }
     Inventory &inventory() { return m_inventory; }
-    const Inventory &inventory() const { return m_inventory; }
+    const Inventory &inventory() const override { return m_inventory; }
     Stage &stage() { return m_stage; }
     MemoPad &memo() { return m_memo; }
 
     qint16 selitem() const { return m_inventory.selitem(); }
-    void setSelitem(qint16 slot) { m_inventory.setSelitem(slot); }
-    bool armed(Item item) const { return selitem() == slotOf(item); }
+    void setSelitem(qint16 slot) override { m_inventory.setSelitem(slot); }
 
 signals:
     // The record, the controls or the belongings may show differently now.
@@ -80,7 +78,3 @@ private:
     Inventory m_inventory;
 };
 
-
-// Dial values as the entry prompt takes them; nothing when the text is not a
-// 16-bit whole number.
-std::optional<qint16> parseDial(const QString &text);

@@ -1,3 +1,4 @@
+#include "rules/actions.h"
 #include "rules/game.h"
 #include "rules/scenes.h"
 #include "recorder.h"
