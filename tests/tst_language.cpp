@@ -204,7 +204,7 @@ void LanguageTest::theShortestWinningGameInEnglishEndsWithTheEnglishClearParagra
     play.arm(9);
     play.click(5);
     play.click(3);
-    QVERIFY(play.message().contains(QStringLiteral("<LEFT> (Between 1 and 99.")));
+    QVERIFY(play.message().contains(QStringLiteral("<LEFT> (From 1 to 99.")));
     play.enter(QStringLiteral("68"));
     play.click(2);
     play.enter(QStringLiteral("29"));

@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>ダイヤル番号を入力できます。＜右＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）</source>
-        <translation>You can enter a dial number. &lt;RIGHT&gt; (Between 1 and 99. Press O.K. once it is entered.)</translation>
+        <translation>You can enter a dial number. &lt;RIGHT&gt; (From 1 to 99. Press O.K. once it is in.)</translation>
     </message>
     <message>
         <source>フロッピーがここには一枚もないようだ。</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）</source>
-        <translation>You can enter a dial number. &lt;LEFT&gt; (Between 1 and 99. Press O.K. once it is entered.)</translation>
+        <translation>You can enter a dial number. &lt;LEFT&gt; (From 1 to 99. Press O.K. once it is in.)</translation>
     </message>
     <message>
         <source>ワープロの電源が入った</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>入っている物を調べよう。・・・・丸い蛍光灯、小説ロードス島戦日記、それいけココロジー４、小説・心理分析官、霊夢占い入門（夢の活用で新しい人生を？）、寄生獣６、墨汁？！</source>
-        <translation>Let&apos;s see what&apos;s inside.... a round fluorescent tube, the novel Lodoss War Diary, Kokology 4, the novel Profiler, Dream Reading for Beginners (a new life from your dreams?), Parasyte 6, calligraphy ink?!</translation>
+        <translation>Let&apos;s look inside.... a round fluorescent tube, the novel Lodoss War Diary, Kokology 4, the novel Profiler, Dream Reading for Beginners (a new life from dreams?), Parasyte 6, India ink?!</translation>
     </message>
     <message>
         <source>平成２年のメモ帳だ。特に何も特別なことは・・・</source>
