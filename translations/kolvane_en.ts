@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>お金とか使ってよくやらなかったかい、あれ（ヒント太郎より）</source>
-        <translation>Didn&apos;t you use to do that thing with coins and such? You know the one. (from Hint Taro)</translation>
+        <translation>Remember paging from payphones, coins and all? Two digits a syllable: row 1-0 a ka sa ta na ha ma ya ra wa, vowel 1-5 a i u e o; 1 to 8 is iti ni san si go roku siti hati. (from Hint Taro)</translation>
     </message>
     <message>
         <source>英語はそのまま日本語に（ヒント太郎より）</source>
-        <translation>The English means just what it says. (from Hint Taro)</translation>
+        <translation>Take the English at its word. And pager code: two digits a syllable, row 1-0 a ka sa ta na ha ma ya ra wa, vowel 1-5 a i u e o; 1 to 8 is iti ni san si go roku siti hati. (from Hint Taro)</translation>
     </message>
     <message>
         <source>カセットテープを入れた。</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>「火駄理」と言う文字が浮き出てきた</source>
-        <translation>The letters &quot;火駄理&quot; (hi-da-ri) came up on the paper</translation>
+        <translation>The letters &quot;火駄理&quot; (hi-da-ri: &quot;left&quot; in Japanese) came up on the paper</translation>
     </message>
     <message>
         <source>＞＞＞火駄理＜＜＜</source>
-        <translation>&gt;&gt;&gt; 火駄理 (hi-da-ri) &lt;&lt;&lt;</translation>
+        <translation>&gt;&gt;&gt; 火駄理 (hi-da-ri: &quot;left&quot;) &lt;&lt;&lt;</translation>
     </message>
     <message>
         <source>浮き出た文字をメモ帳の書き込みます</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>「火駄理」とよめる</source>
-        <translation>It reads &quot;火駄理&quot; (hi-da-ri)</translation>
+        <translation>It reads &quot;火駄理&quot; (hi-da-ri: &quot;left&quot; in Japanese)</translation>
     </message>
     <message>
         <source>なぜかここだけ紙がでこぼこしている</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）</source>
-        <translation>&apos;LOAD.....Please enter the file number&apos; (type 3 plain half-width digits into the entry box below)</translation>
+        <translation>&apos;LOAD.....Please enter the file number&apos; (type 3 digits into the box below)</translation>
     </message>
     <message>
         <source>どうやら開きそうもない。（これをこのまま持ち帰るのはなし）</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>平成２年のメモ帳だ。特に何も特別なことは・・・</source>
-        <translation>A memo pad from Heisei 2. Nothing special in it at all...</translation>
+        <translation>A memo pad from Heisei 2 (that&apos;s 1990). Nothing special in it at all...</translation>
     </message>
     <message>
         <source>もっと置くまで調べるか・・・・あっ！！！！ラブレター発見（中身は今のとこみれません）</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う&#x3000;辛いからし&#x3000;ラッパの城&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;はるまげどん２&#x3000;ベーシック&#x3000;ツナマヨにクリ&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;トマトのキャッツ&#x3000;のろまなシャーク&#x3000;</source>
-        <translation>#### Contents of document &quot;222&quot; ####                 Takoyaki to buy  Really hot mustard  Eerie trumpet castle                  Armageddon 2  Simple BASIC  Unusual tuna mayo with chestnuts            Rolling tomato cats  Eternally slow shark  </translation>
+        <translation>#### Contents of document &quot;222&quot; ####                 Takoyaki to grab  Red-hot mustard paste  Eerie trumpet castle by the marsh                  Armageddon 2 in Hawaii  Simple BASIC lesson  Unusual tuna mayo and chestnut salad            Rolling tomato cats&apos; club  Eternally slow shark race  Spaghetti with squid  </translation>
     </message>
     <message>
         <source>この文をメモ帳に書き込みます</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source></source>
-        <comment>Glossary, one form for each name in every language: コルバネ Kolvane; ヒント太郎 Hint Taro; ヨルダサ Yorudasa; ＶＥＲＮＡＸ VERNAX; ポルミナ Polmina; Ｑｕｏｒｖｅｌ Quorvel; ＦＭＮ FMN; 火駄理 火駄理 (hi-da-ri); メモ帳 the memo pad (its button: Memo); 持ち物 Belongings; 見回す Look around; ワープロ the word processor; フロッピー floppy, and フロッピーデスク the floppy desk (the slip is the game&apos;s own). The clues must stay usable: every number keeps its digits (&quot;222&quot;, 95236142, the dial range 1 to 99); &quot;222&quot; is typed in plain digits in every language.</comment>
+        <comment>Glossary, one form for each name in every language: コルバネ Kolvane; ヒント太郎 Hint Taro; ヨルダサ Yorudasa; ＶＥＲＮＡＸ VERNAX; ポルミナ Polmina; Ｑｕｏｒｖｅｌ Quorvel; ＦＭＮ FMN; 火駄理 火駄理 (hi-da-ri: &quot;left&quot;), since a Japanese reader hears hidari, left, at a glance; メモ帳 the memo pad (its button: Memo); 持ち物 Belongings; 見回す Look around; ワープロ the word processor; フロッピー floppy, and フロッピーデスク the floppy desk: the slip is the game&apos;s own, the real word desk (デスク) for disk (ディスク), and stays one. The narrator calls the player &quot;you&quot; and writes findings &quot;into the memo pad&quot;. The clues must stay usable: every number keeps its digits (&quot;222&quot;, 95236142, the dial range 1 to 99); &quot;222&quot; is typed in plain digits in every language. A player who reads no Japanese also needs what a Japanese player of the time knew: Hint Taro&apos;s hints give the pager code (two digits a syllable, from payphones) and the numbers 1 to 8, so that 95236142 reads roku hati, 68; file &quot;222&quot; keeps its message in the first and last letters of its items.</comment>
         <translation></translation>
     </message>
 </context>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>らっきー！本物の１０円のようだ。（昭和５６年）もらっとこ</source>
-        <translation>Lucky! Looks like a real 10-yen coin. (Showa 56, that&apos;s 1981) I&apos;ll keep it</translation>
+        <translation>Lucky! Looks like a real 10-yen coin. (Showa 56, that&apos;s 1981) Finders keepers.</translation>
     </message>
     <message>
         <source>マッチ箱</source>
@@ -813,7 +813,7 @@ Please carry on in the window that started first.</translation>
     </message>
     <message>
         <source>平成２年のメモ帳</source>
-        <translation>memo pad from Heisei 2</translation>
+        <translation>memo pad from Heisei 2 (1990)</translation>
     </message>
     <message>
         <source>合成写真</source>
