@@ -171,7 +171,7 @@ void LanguageTest::changingTheLanguageWhilePlayingRetranslatesEveryWindowAndKeep
     play.click(2);
     QCOMPARE(play.message(), QStringLiteral("There's a single CD. Now, what could it be?"));
     play.click(4);
-    QCOMPARE(play.boxes().texts.constLast(), QStringLiteral("Wrote the video here into the memo pad"));
+    QCOMPARE(play.boxes().texts.constLast(), QStringLiteral("You wrote about the videotape in the memo pad."));
     const QString memoText = play.savedMemo();
     QVERIFY2(memoText.contains(QStringLiteral("３年くらい前に作った自作映画"))
                  && memoText.contains(QStringLiteral("A home-made film shot about 3 years ago")),

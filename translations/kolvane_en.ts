@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>テープが入ってないと思いますが・・・。</source>
-        <translation>I don&apos;t think there&apos;s a tape in it...</translation>
+        <translation>Doesn&apos;t look like there&apos;s a tape in it...</translation>
     </message>
     <message>
         <source>少し早送りしてみた。</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>「今晩は、今夜もＦＭＮ３５局を結んでお送りする・・・・」録音されたラジオ番組が流れてきた。</source>
-        <translation>&quot;Good evening, and tonight again we come to you over all 35 stations of FMN....&quot; A recorded radio show plays.</translation>
+        <translation>&quot;Good evening, and tonight again we come to you over all 35 stations of FMN....&quot; A recorded radio show came on.</translation>
     </message>
     <message>
         <source>「we wish your merry christmas ....♪♪」っていう歌が流れてきた。</source>
-        <translation>A song plays: &quot;we wish your merry christmas ....♪♪&quot;.</translation>
+        <translation>A song came on: &quot;we wish your merry christmas ....♪♪&quot;.</translation>
     </message>
     <message>
         <source>「ああ、マイクのテスト中・・・マイクのテスト中・・・」？？？意味不明？</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>浮き出た文字をメモ帳の書き込みます</source>
-        <translation>Writing the letters that came up into the memo pad</translation>
+        <translation>You write the letters that came up into the memo pad.</translation>
     </message>
     <message>
         <source>「火駄理」とよめる</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>浮き出た数字をメモ帳の書き込みます</source>
-        <translation>Writing the number that came up into the memo pad</translation>
+        <translation>You write the number that came up into the memo pad.</translation>
     </message>
     <message>
         <source>「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>ミュージックが流れてきた</source>
-        <translation>Music starts playing</translation>
+        <translation>Music came on</translation>
     </message>
     <message>
         <source>本棚に数冊本が並べられている</source>
@@ -169,15 +169,15 @@
     </message>
     <message>
         <source>本をメモ帳書き込みました</source>
-        <translation>Wrote the books into the memo pad</translation>
+        <translation>You wrote the book titles into the memo pad.</translation>
     </message>
     <message>
         <source>ノート類がたくさんある</source>
-        <translation>Lots of notebooks and the like</translation>
+        <translation>There are lots of notebooks and the like</translation>
     </message>
     <message>
         <source>１０円を発見した</source>
-        <translation>You found 10 yen</translation>
+        <translation>You found a 10-yen coin</translation>
     </message>
     <message>
         <source>どうもこれが、宝が入っている物らしい。</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>メモ帳に書き込みません</source>
-        <translation>Not writing this into the memo pad</translation>
+        <translation>You don&apos;t write this one into the memo pad.</translation>
     </message>
     <message>
         <source>反射式ストーブがある</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>フロッピーデスクを発見！！</source>
-        <translation>Found a floppy desk!!</translation>
+        <translation>You found a floppy desk!!</translation>
     </message>
     <message>
         <source>色々な雑誌が乱雑に置かれている</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>うわ、何も見えなくなった。かわりに後ろが見えた。</source>
-        <translation>Whoa, now I can&apos;t see a thing. I can see behind me instead.</translation>
+        <translation>Whoa, you can&apos;t see a thing now. You see what&apos;s behind you instead.</translation>
     </message>
     <message>
         <source>服が掛かっている。とくに何もなさそうだ。</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>アルバムＣＤがある</source>
-        <translation>There&apos;s an album CD</translation>
+        <translation>There are some album CDs</translation>
     </message>
     <message>
         <source>&#x3000;＃ＣＲＯＳＳ&#x3000;ＲＯＡＤ&#x3000;＃ＫＥＥＰ&#x3000;ＴＨＥ&#x3000;ＦＡＴＨ ＃ＮＥＷ&#x3000;ＪＥＲＳＥＹ&#x3000;＃ＴＨＥＳＥ&#x3000;ＤＡＹＳ&#x3000;以上&#x3000;ＶＥＲＮＡＸ&#x3000;＃Ｄｅｓｔｉｎａｔｉｏｎ&#x3000;Ａｎｙｗｈｅｒｅ／Ｑｕｏｒｖｅｌ&#x3000;＃ＤＡＹＤＲＥＡＭ&#x3000;＃ＡＬＬ&#x3000;Ｉ&#x3000;ＷＡＮＴ&#x3000;ＦＯＲ&#x3000;ＣＨＲＩＳＴＭＡＳ&#x3000;ＩＳ&#x3000;ＹＯＵ／以上&#x3000;ポルミナ&#x3000;＃ＮＯＷ５&#x3000;&#x3000;&#x3000;&#x3000;</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>あるＣＤをメモります</source>
-        <translation>Noting down a CD</translation>
+        <translation>You write some of the CD titles into the memo pad.</translation>
     </message>
     <message>
         <source>トマトジュースの缶だ</source>
-        <translation>A can of tomato juice</translation>
+        <translation>It&apos;s a can of tomato juice</translation>
     </message>
     <message>
         <source>ん？！何だこれは・・・「中学自習室&#x3000;８６&#x3000;1996/9/25」・・・まあろくなものはない</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>縦長のタンスだ</source>
-        <translation>A tall chest of drawers</translation>
+        <translation>It&apos;s a tall chest of drawers</translation>
     </message>
     <message>
         <source>ビデオテープがある</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>ここにあるビデオを書き込みました</source>
-        <translation>Wrote the video here into the memo pad</translation>
+        <translation>You wrote about the videotape in the memo pad.</translation>
     </message>
     <message>
         <source>入っている物を調べよう。・・・・丸い蛍光灯、小説ロードス島戦日記、それいけココロジー４、小説・心理分析官、霊夢占い入門（夢の活用で新しい人生を？）、寄生獣６、墨汁？！</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>この文をメモ帳に書き込みます</source>
-        <translation>Writing this text into the memo pad</translation>
+        <translation>You write this text into the memo pad.</translation>
     </message>
     <message>
         <source>道具をどこに使いますか？（使いたい場所をクリックしてください）</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>なんじゃこりゃ</source>
-        <translation>What on earth</translation>
+        <translation>What on earth is this?</translation>
     </message>
     <message>
         <source>後ろにピンがあって、どうやら制服などにつける物らしいがいったいこれが何かに関係するのだろうか？</source>
@@ -582,7 +582,7 @@
         <source>メモファイル「%1」を読み込めませんでした（%2）。
 これまでのメモは表示されません。ファイルはそのまま残し、今回のメモは保存しません。</source>
         <translation>Could not read the memo file &quot;%1&quot; (%2).
-Your earlier notes will not be shown. The file is left as it is, and this time&apos;s notes will not be saved.</translation>
+Your earlier notes will not be shown. The file is left as it is, and the notes of this game will not be saved.</translation>
     </message>
     <message>
         <source>ふつうのファイルではありません</source>
@@ -665,11 +665,11 @@ Please carry on in the window that started first.</translation>
     </message>
     <message>
         <source>宝が入っている物</source>
-        <translation>the treasure box</translation>
+        <translation>treasure box</translation>
     </message>
     <message>
         <source>反射式ストーブ</source>
-        <translation>heater</translation>
+        <translation>kerosene heater</translation>
     </message>
     <message>
         <source>服</source>
@@ -689,7 +689,7 @@ Please carry on in the window that started first.</translation>
     </message>
     <message>
         <source>ビデオテープ</source>
-        <translation>video tape</translation>
+        <translation>videotape</translation>
     </message>
     <message>
         <source>カギ</source>
@@ -817,7 +817,7 @@ Please carry on in the window that started first.</translation>
     </message>
     <message>
         <source>合成写真</source>
-        <translation>composite photo</translation>
+        <translation>trick photo</translation>
     </message>
     <message>
         <source>絵</source>
