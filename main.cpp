@@ -1,7 +1,8 @@
-#include "windows/placement.h"
+#include "windows/gameassembly.h"
+#include "windows/language.h"
 #include "windows/mainwindow.h"
 #include "windows/onegame.h"
-#include "windows/language.h"
+#include "windows/placement.h"
 #include "windows/settings.h"
 
 #include <QApplication>
@@ -52,13 +53,15 @@ int main(int argc, char *argv[])
         return 2;
     }
     // Chosen on the command line is chosen as in the settings menu: remembered.
+    // Read once, here, for the whole run.
     Settings settings = Settings::load();
     if (!option.isEmpty() && option != settings.language) {
         settings.language = option;
         settings.save();
     }
     // Before the one-game box, which speaks the player's language too.
-    useLanguage(chooseLanguage(option, settings.language, QLocale::system().uiLanguages()));
+    Language language;
+    language.use(chooseLanguage(option, settings.language, QLocale::system().uiLanguages()));
 
     QLockFile lock(QStringLiteral("kolvane.lock"));
     if (!claimPlayFolder(lock))
@@ -66,11 +69,11 @@ int main(int argc, char *argv[])
 
     // The game ends where it stands, but its lock must go: on a home folder
     // shared between machines a lock left behind looks like a live one.
-    MainWindow sform([&lock](int status) {
+    GameAssembly game(settings, language, [&lock](int status) {
         lock.unlock();
         std::fflush(nullptr);
         std::_Exit(status);
     });
-    sform.show();
+    game.window().show();
     return app.exec();
 }

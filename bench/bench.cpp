@@ -10,6 +10,8 @@
 
 #include "bench/child.h"
 #include "windows/placement.h"
+#include "windows/gameassembly.h"
+#include "windows/language.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
@@ -70,7 +72,9 @@ int runGameChild(int argc, char *argv[], int presses)
     app.setApplicationName(QStringLiteral("kolvane"));
     app.setFont(gothic(9));
 
-    MainWindow window;
+    Language language;
+    GameAssembly game(Settings::load(), language);
+    MainWindow &window = game.window();
     int status = 0;
     FirstPaint painted(&window, [&] {
         reportFirstPaint();

@@ -1,3 +1,5 @@
+#include "windows/gameassembly.h"
+#include "windows/language.h"
 #include "windows/mainwindow.h"
 #include "windows/picturefile.h"
 #include "boxes.h"
@@ -289,7 +291,9 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
         watchdog.emplace(pipe);
 
     QList<int> exits;
-    MainWindow window([&](int status) { exits << status; });
+    Language language;
+    GameAssembly game(Settings::load(), language, [&](int status) { exits << status; });
+    MainWindow &window = game.window();
     BoxAnswerer boxes;
     window.game().lookAround();
     if (watchdog) {
@@ -374,11 +378,12 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
 
     StandardErrorCatcher catcher;
     QList<int> exits;
-    MainWindow window([&](int status) { exits << status; });
+    Language language;
+    GameAssembly game(Settings::load(), language, [&](int status) { exits << status; });
     const QByteArray said = catcher.release();
 
     QVERIFY(exits.isEmpty());
-    QCOMPARE(window.settings(), settings);
+    QCOMPARE(game.settings(), settings);
     if (complains)
         QVERIFY2(said.startsWith("kolvane: ") && said.contains("kolvane.ini") && said.count('\n') == 1, said);
     else

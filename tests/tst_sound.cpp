@@ -1,5 +1,8 @@
 #include "sound/player.h"
+#include "windows/gameassembly.h"
+#include "windows/language.h"
 #include "windows/mainwindow.h"
+#include "windows/settingsmenu.h"
 #include "monitor.h"
 #include "playfolder.h"
 #include "tools/lebytes.h"
@@ -501,11 +504,13 @@ void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard()
     QFETCH(bool, captionsOn);
     QTemporaryDir config;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-    MainWindow window([](int) {});
-    window.soundPlayer().setModuleFolder(QStringLiteral(KOLVANE_MODULE_DIR));
+    Language language;
+    GameAssembly game(Settings::load(), language, [](int) {});
+    MainWindow &window = game.window();
+    game.soundPlayer().setModuleFolder(QStringLiteral(KOLVANE_MODULE_DIR));
     if (captionsOn)
-        window.settingsMenu()->findChild<QAction *>(QStringLiteral("captionsAction"))->trigger();
-    window.play(Sound::Voice);
+        game.settingsMenu()->findChild<QAction *>(QStringLiteral("captionsAction"))->trigger();
+    game.play(Sound::Voice);
     auto *caption = window.findChild<QLabel *>(QStringLiteral("caption"));
     QCOMPARE(!caption->isHidden(), captionsOn || !m_server);
     if (!caption->isHidden())

@@ -1,5 +1,6 @@
 #include "windows/itemswindow.h"
 #include "windows/mainwindow.h"
+#include "windows/settingsmenu.h"
 #include "windows/memowindow.h"
 #include "gamewindow.h"
 
@@ -503,7 +504,7 @@ void TextFitTest::findWidgets()
                 place(l->text(), {Where::Room, roomName(l), {}});
         }
     }
-    for (const QAction *a : allActions(window.settingsMenu())) {
+    for (const QAction *a : allActions(m_play->assembly().settingsMenu())) {
         if (!a->text().isEmpty())
             place(a->text(), {Where::Menu, {}, {}});
     }
@@ -513,7 +514,7 @@ void TextFitTest::findWidgets()
 void TextFitTest::measureRooms()
 {
     MainWindow &window = m_play->window();
-    const QList<QAction *> actions = window.settingsMenu()->actions();
+    const QList<QAction *> actions = m_play->assembly().settingsMenu()->actions();
     const auto zoomTo = [&actions](int n) {
         const auto key = std::find_if(actions.begin(), actions.end(), [n](QAction *a) { return a->shortcut() == zoomKey(n); });
         QVERIFY(key != actions.end());
@@ -559,7 +560,7 @@ QString TextFitTest::fitsInBox(const QString &text)
 
 QString TextFitTest::fitsInMenu(const QString &text)
 {
-    QMenu *menu = m_play->window().settingsMenu();
+    QMenu *menu = m_play->assembly().settingsMenu();
     QAction *first = menu->actions().constFirst();
     const QString old = first->text();
     first->setText(text);

@@ -2,6 +2,8 @@
 #include "windows/mainwindow.h"
 #include "windows/memowindow.h"
 #include "windows/placement.h"
+#include "windows/viewcontrol.h"
+#include "windows/settingsmenu.h"
 #include "windows/twips.h"
 #include "gamewindow.h"
 #include "standin.h"
@@ -120,7 +122,7 @@ void ViewTest::cleanup()
 
 Game &ViewTest::atOneInScene(int scene)
 {
-    m_window->chooseZoom(1);
+    m_play->view().chooseZoom(1);
     Game &game = m_window->game();
     putInScene(game, scene);
     return game;
@@ -177,7 +179,7 @@ void ViewTest::aClickReachesTheSpotUnderItAtEveryZoom()
         QTest::keyClick(m_window, Qt::Key_F11);
         QVERIFY(m_window->isFullScreen());
     } else {
-        m_window->chooseZoom(zoom);
+        m_play->view().chooseZoom(zoom);
     }
     QTRY_COMPARE(m_window->zoom(), zoom);
 
@@ -210,7 +212,7 @@ void ViewTest::everyPicturePixelBecomesABlock()
     QCOMPARE(one.size(), QSize(321, 241));
 
     for (int n : {2, 3}) {
-        window.chooseZoom(n);
+        m_play->view().chooseZoom(n);
         const QImage shown = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), one.size() * n);
         for (int y = 0; y < shown.height(); ++y) {
@@ -268,7 +270,7 @@ void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
     compareLayouts(layoutOf(pad), times(memo, 2));
     QTRY_COMPARE(text->verticalScrollBar()->width(), scrollBar * 2);
 
-    window.chooseZoom(1);
+    m_play->view().chooseZoom(1);
     compareLayouts(layoutOf(&window), main);
     compareLayouts(layoutOf(pad), memo);
     QCOMPARE(text->toPlainText(), typed);
@@ -277,7 +279,7 @@ void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
 void ViewTest::fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt()
 {
     MainWindow &window = *m_window;
-    window.chooseZoom(1);
+    m_play->view().chooseZoom(1);
     window.game().finditem(6, {});
     m_play->press("motimono");
     ItemsWindow *items = window.itemsWindow();
@@ -318,7 +320,7 @@ void ViewTest::fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt()
 
 void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()
 {
-    QMenu *menu = m_window->settingsMenu();
+    QMenu *menu = m_play->assembly().settingsMenu();
     QStringList offered;
     for (QAction *action : menu->actions()) {
         // The switches without a key (captions, language) are not the view's.
@@ -344,7 +346,7 @@ void ViewTest::boxesAndMenusComeAtTheGamesZoom()
 {
     const qreal points = QApplication::font().pointSizeF();
     QCOMPARE(m_window->zoom(), 3);
-    QMenu *menu = m_window->settingsMenu();
+    QMenu *menu = m_play->assembly().settingsMenu();
     QCOMPARE(menu->font().pointSizeF(), points * 3);
     QCOMPARE(menu->findChild<QMenu *>(QStringLiteral("languageMenu"))->font().pointSizeF(), points * 3);
 
@@ -359,32 +361,34 @@ void ViewTest::boxesAndMenusComeAtTheGamesZoom()
     m_play->press("owari");
     QCOMPARE(boxText, points * 3);
 
-    m_window->chooseZoom(1);
+    m_play->view().chooseZoom(1);
     QCOMPARE(menu->font().pointSizeF(), points);
 }
 
 void ViewTest::choicesAreKeptForTheNextStart()
 {
     // Each window below reads the settings the one before it left.
-    const auto start = [] { return std::make_unique<MainWindow>([](int) { QFAIL("the game ended"); }); };
+    const auto start = [] {
+        return std::make_unique<GameAssembly>(Settings::load(), GameWindow::language(), [](int) { QFAIL("the game ended"); });
+    };
     QCOMPARE(m_window->zoom(), 3);
-    QCOMPARE(m_window->settings().zoom, 0); // chosen for the screen, not by the player
+    QCOMPARE(m_play->assembly().settings().zoom, 0); // chosen for the screen, not by the player
 
-    m_window->chooseZoom(2);
-    m_window->setFullScreen(true);
+    m_play->view().chooseZoom(2);
+    m_play->view().setFullScreen(true);
     auto next = start();
-    QVERIFY(next->isFullScreen());
-    next->setFullScreen(false);
+    QVERIFY(next->window().isFullScreen());
+    next->view().setFullScreen(false);
     next.reset();
 
     next = start();
-    QVERIFY(!next->isFullScreen());
-    QCOMPARE(next->size(), sform * 2);
+    QVERIFY(!next->window().isFullScreen());
+    QCOMPARE(next->window().size(), sform * 2);
 
     // A zoom chosen on a bigger screen comes down to what this one holds.
-    next->chooseZoom(5);
+    next->view().chooseZoom(5);
     next = start();
-    QCOMPARE(next->size(), sform * 3);
+    QCOMPARE(next->window().size(), sform * 3);
     QCOMPARE(next->settings().zoom, 5);
 }
 

@@ -530,22 +530,6 @@
         <translation>O.K.</translation>
     </message>
     <message>
-        <source>言語 (Language)</source>
-        <translation>Language (言語)</translation>
-    </message>
-    <message>
-        <source>デスクトップに合わせる</source>
-        <translation>Same as the desktop</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>本当に終了しますか？</source>
         <translation>Do you really want to quit?</translation>
     </message>
@@ -554,26 +538,6 @@
 (%2)</source>
         <translation>Could not read the picture file &quot;%1&quot;.
 (%2)</translation>
-    </message>
-    <message>
-        <source>字幕を表示</source>
-        <translation>Show captions</translation>
-    </message>
-    <message>
-        <source>%1倍で表示</source>
-        <translation>Zoom ×%1</translation>
-    </message>
-    <message>
-        <source>全画面表示</source>
-        <translation>Fullscreen</translation>
-    </message>
-    <message>
-        <source>クリックできる所をいつも表示（Ｈキーを押している間も表示）</source>
-        <translation>Always outline what can be clicked (also while H is held)</translation>
-    </message>
-    <message>
-        <source>クリックできる所で指の形のカーソル</source>
-        <translation>Pointing hand over what can be clicked</translation>
     </message>
 </context>
 <context>
@@ -623,6 +587,45 @@ Your earlier notes will not be shown. The file is left as it is, and the notes o
 先に起動したウィンドウで続けて下さい。</source>
         <translation>Kolvane is already running.
 Please carry on in the window that started first.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>言語 (Language)</source>
+        <translation>Language (言語)</translation>
+    </message>
+    <message>
+        <source>デスクトップに合わせる</source>
+        <translation>Same as the desktop</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>字幕を表示</source>
+        <translation>Show captions</translation>
+    </message>
+    <message>
+        <source>%1倍で表示</source>
+        <translation>Zoom ×%1</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <source>クリックできる所をいつも表示（Ｈキーを押している間も表示）</source>
+        <translation>Always outline what can be clicked (also while H is held)</translation>
+    </message>
+    <message>
+        <source>クリックできる所で指の形のカーソル</source>
+        <translation>Pointing hand over what can be clicked</translation>
     </message>
 </context>
 <context>

@@ -1,34 +1,26 @@
 #include "windows/mainwindow.h"
 
-#include "windows/placement.h"
+#include "rules/game.h"
+#include "rules/memopad.h"
+#include "windows/itemswindow.h"
+#include "windows/memowindow.h"
 #include "windows/pictureaccess.h"
 #include "windows/picturearea.h"
 #include "windows/picturefile.h"
 #include "windows/pictureplaces.h"
+#include "windows/settings.h"
 #include "windows/spot.h"
-#include "windows/twips.h"
-#include "windows/itemswindow.h"
-#include "windows/language.h"
-#include "windows/memowindow.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -37,21 +29,10 @@ const QString appTitle = QStringLiteral("kolvane");
 // The client area, in twips.
 constexpr QRect sformPlace(1620, 1590, 7455, 5970);
 
-// Room for the window frame, which is not there to be measured before the
-// window is first shown.
-const QMargins frameRoom(10, 40, 10, 10);
-
 // The boxes take the window's font, and with it its zoom.
 void zoomLikeParent(QWidget *popup)
 {
     popup->setAttribute(Qt::WA_WindowPropagation);
-}
-
-void endProcess(int status)
-{
-    // Nothing is saved and no window gets a say: the game ends where it stands.
-    std::fflush(nullptr);
-    std::_Exit(status);
 }
 
 } // namespace
@@ -65,17 +46,15 @@ QPushButton *MainWindow::commandButton(const char *name, int top)
     return button;
 }
 
-MainWindow::MainWindow(Exit exit, QWidget *parent)
+MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWidget *parent)
     : ZoomedWindow(sformPlace, parent)
-    , m_exit(exit ? std::move(exit) : Exit(endProcess))
-    , m_game(*this, m_memo)
-    , m_settings(Settings::load())
+    , m_game(game)
+    , m_memo(memo)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("sform"));
     installPictureAccess();
     m_background.set(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")));
-    // A zoom chosen on a bigger screen shrinks to what this one holds.
-    m_zoom = m_settings.zoom > 0 ? qMin(m_settings.zoom, fittingZoom()) : fittingZoom();
 
     // Created bottom first, so the stacking comes out as laid down.
     m_labmes = new QLabel(this);
@@ -119,11 +98,10 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     placeAt(m_kimeru, 3840, 5280, 1095, 375);
     m_kimeru->hide();
 
-
     connect(m_seeing, &QPushButton::clicked, this, &MainWindow::lookAround);
     connect(m_motimono, &QPushButton::clicked, this, &MainWindow::belongings);
     connect(m_memoButton, &QPushButton::clicked, this, &MainWindow::openMemo);
-    connect(m_owari, &QPushButton::clicked, this, &MainWindow::quit);
+    connect(m_owari, &QPushButton::clicked, &m_game, &Game::quit);
     connect(m_kimeru, &QPushButton::clicked, this, &MainWindow::ok);
     // The second press of a double click belongs to the click before it and
     // leaves what that showed.
@@ -146,12 +124,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     auto *menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(origin())); });
-    makeViewActions();
-    m_windowedAt = pos();
-    if (m_settings.fullscreen)
-        goFullScreen();
-    showZoom();
+    connect(menuKey, &QAction::triggered, this, [this] { emit menuRequested(mapToGlobal(origin())); });
 
     retranslate();
     applySettings();
@@ -159,6 +132,8 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     if (!m_picm->stops().isEmpty())
         m_picm->stops().first()->setFocus();
 }
+
+MainWindow::~MainWindow() = default;
 
 // The picture's stops first, then the buttons and the entry prompt.
 void MainWindow::orderTabs()
@@ -181,48 +156,16 @@ void MainWindow::retranslate()
     m_memoButton->setText(tr("メモ帳"));
     m_owari->setText(tr("終了"));
     m_kimeru->setText(tr("Ｏ．Ｋ．"));
-    if (m_captionsAction)
-        m_captionsAction->setText(tr("字幕を表示"));
-    for (int n = 1; n <= zoom::largest; ++n)
-        m_zoomActions[n - 1]->setText(tr("%1倍で表示").arg(n));
-    m_fullScreenAction->setText(tr("全画面表示"));
-    if (m_settingsMenu) {
-        m_settingsMenu->findChild<QAction *>(QStringLiteral("revealHotspots"))
-            ->setText(tr("クリックできる所をいつも表示（Ｈキーを押している間も表示）"));
-        m_settingsMenu->findChild<QAction *>(QStringLiteral("pointingCursor"))
-            ->setText(tr("クリックできる所で指の形のカーソル"));
-    }
-    if (m_languageMenu) {
-        // A player who cannot read the language shown still finds the way out.
-        m_languageMenu->setTitle(tr("言語 (Language)"));
-        const QList<QAction *> choices = m_languageMenu->actions();
-        choices.at(0)->setText(tr("デスクトップに合わせる"));
-        choices.at(1)->setText(tr("日本語"));
-        choices.at(2)->setText(tr("English"));
-    }
 }
-
-void MainWindow::setLanguage(const QString &choice)
-{
-    m_settings.language = choice;
-    m_settings.save();
-    useLanguage(chooseLanguage(QString(), choice, QLocale::system().uiLanguages()));
-    if (m_languageMenu) {
-        for (QAction *action : m_languageMenu->actions())
-            action->setChecked(action->data().toString() == choice);
-    }
-}
-
-MainWindow::~MainWindow() = default;
 
 ItemsWindow *MainWindow::itemsWindow()
 {
     if (!m_items) {
         m_items = new ItemsWindow(m_game, this);
-        m_items->addActions(viewActions());
+        m_items->addActions(m_shared);
         m_items->setZoom(zoom());
         m_items->placeBeside(*this);
-        connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::saveAndEnd);
+        connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::closeRequested);
     }
     return m_items;
 }
@@ -232,12 +175,30 @@ MemoWindow *MainWindow::memoWindow()
     if (!m_memoWindow) {
         m_memo.create();
         m_memoWindow = new MemoWindow(m_memo, this);
-        m_memoWindow->addActions(viewActions());
+        m_memoWindow->addActions(m_shared);
         m_memoWindow->setZoom(zoom());
         m_memoWindow->placeBeside(*this);
-        connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::saveAndEnd);
+        connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::closeRequested);
     }
     return m_memoWindow;
+}
+
+QList<ZoomedWindow *> MainWindow::companions() const
+{
+    QList<ZoomedWindow *> made;
+    if (m_items)
+        made << m_items;
+    if (m_memoWindow)
+        made << m_memoWindow;
+    return made;
+}
+
+void MainWindow::shareActions(const QList<QAction *> &actions)
+{
+    m_shared = actions;
+    addActions(actions);
+    for (ZoomedWindow *companion : companions())
+        companion->addActions(actions);
 }
 
 void MainWindow::display()
@@ -257,39 +218,29 @@ void MainWindow::applySettings()
     m_picm->setPointing(m_settings.pointingCursor);
 }
 
-void MainWindow::setSetting(bool Settings::*field, bool on)
+void MainWindow::setRevealHeld(bool held)
 {
-    m_settings.*field = on;
-    m_settings.save();
+    m_revealHeld = held;
     applySettings();
 }
 
 // Held, not toggled: the outlines are a glance, and the picture is the game.
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == revealKey) {
-        if (!event->isAutoRepeat()) {
-            m_revealHeld = true;
-            applySettings();
-        }
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (event->key() != revealKey)
+        return ZoomedWindow::keyPressEvent(event);
+    if (!event->isAutoRepeat())
+        setRevealHeld(true);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == revealKey) {
-        if (!event->isAutoRepeat()) {
-            m_revealHeld = false;
-            applySettings();
-        }
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
+    if (event->key() != revealKey)
+        return ZoomedWindow::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        setRevealHeld(false);
 }
 
-// A release that happened in another window never comes here.
 void MainWindow::say(const QString &text)
 {
     m_startTextShown = false;
@@ -318,27 +269,7 @@ bool MainWindow::confirmQuit()
     return box.exec() == QMessageBox::Yes;
 }
 
-void MainWindow::beep()
-{
-    QApplication::beep();
-}
-
-void MainWindow::end()
-{
-    m_exit(0);
-}
-
-void MainWindow::saveAndEnd()
-{
-    // A pad touched in this run holds findings and notes that its own button
-    // may never have saved. A failed save is asked about as at that button;
-    // Cancel still ends.
-    if (m_memo.isCreated())
-        memoWindow()->saveBeforeEnd();
-    m_exit(0);
-}
-
-QPixmap MainWindow::loadOrDie(const QString &file)
+std::optional<QPixmap> MainWindow::load(const QString &file)
 {
     QString problem;
     const QImage image = readPicture(file, &problem);
@@ -348,32 +279,31 @@ QPixmap MainWindow::loadOrDie(const QString &file)
                         QMessageBox::Ok, this);
         zoomLikeParent(&box);
         box.exec();
-        m_exit(EXIT_FAILURE);
-        return {};
+        return std::nullopt;
     }
     return QPixmap::fromImage(image);
 }
 
-void MainWindow::showPicture(const QString &file)
+bool MainWindow::showPicture(const QString &file)
 {
-    m_picm->setPicture(loadOrDie(file));
+    const std::optional<QPixmap> picture = load(file);
+    if (picture)
+        m_picm->setPicture(*picture);
+    return picture.has_value();
 }
 
-void MainWindow::loadScreen(const QString &file)
+bool MainWindow::loadScreen(const QString &file)
 {
-    m_picm->setScreen(loadOrDie(file));
+    const std::optional<QPixmap> screen = load(file);
+    if (screen)
+        m_picm->setScreen(*screen);
+    return screen.has_value();
 }
 
-void MainWindow::play(Sound sound)
+void MainWindow::showCaption(const QString &text)
 {
-    const bool heard = m_sound.play(sound);
-    // No clue may be only heard: without sound the caption comes whatever
-    // the setting says.
-    const QString caption = soundCaption(sound);
-    if (!caption.isEmpty() && (m_settings.captions || !heard)) {
-        m_caption->setText(caption);
-        m_caption->show();
-    }
+    m_caption->setText(text);
+    m_caption->show();
 }
 
 void MainWindow::beginCommand()
@@ -392,192 +322,30 @@ void MainWindow::paintEvent(QPaintEvent *)
     p.drawPixmap(game.topLeft(), m_background.shown(zoom()));
 }
 
-void MainWindow::resizeEvent(QResizeEvent *)
+void MainWindow::zoomChanged()
 {
-    if (isFullScreen())
-        showZoom();
+    m_picm->setZoom(zoom());
 }
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    QWidget::changeEvent(event);
+    ZoomedWindow::changeEvent(event);
     // A key let go in another window never reaches this one.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_revealHeld) {
-        m_revealHeld = false;
-        applySettings();
-    }
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_revealHeld)
+        setRevealHeld(false);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    // Also when the window manager takes the window in or out of fullscreen.
-    if (event->type() == QEvent::WindowStateChange)
-        showZoom();
-}
-
-QMenu *MainWindow::settingsMenu()
-{
-    if (!m_settingsMenu) {
-        m_settingsMenu = new QMenu(this);
-        m_settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
-        zoomLikeParent(m_settingsMenu);
-        m_captionsAction = m_settingsMenu->addAction(QString());
-        m_captionsAction->setObjectName(QStringLiteral("captionsAction"));
-        m_captionsAction->setCheckable(true);
-        m_captionsAction->setChecked(m_settings.captions);
-        connect(m_captionsAction, &QAction::toggled, this, [this](bool on) { setSetting(&Settings::captions, on); });
-
-        m_languageMenu = m_settingsMenu->addMenu(QString());
-        m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
-        zoomLikeParent(m_languageMenu);
-        auto *group = new QActionGroup(m_languageMenu);
-        for (const char *choice : {"", "ja", "en"}) {
-            QAction *action = m_languageMenu->addAction(QString());
-            action->setData(QString::fromLatin1(choice));
-            action->setCheckable(true);
-            action->setChecked(m_settings.language == QLatin1String(choice));
-            group->addAction(action);
-            connect(action, &QAction::triggered, this,
-                    [this, action] { setLanguage(action->data().toString()); });
-        }
-        m_settingsMenu->addSeparator();
-        for (QAction *action : m_zoomActions)
-            m_settingsMenu->addAction(action);
-        m_settingsMenu->addSeparator();
-        m_settingsMenu->addAction(m_fullScreenAction);
-        // The window may have gone to another screen since it was made.
-        connect(m_settingsMenu, &QMenu::aboutToShow, this, &MainWindow::updateViewActions);
-        m_settingsMenu->addSeparator();
-        auto toggle = [this](const char *name, bool Settings::*field) {
-            QAction *action = m_settingsMenu->addAction(QString());
-            action->setObjectName(QLatin1String(name));
-            action->setCheckable(true);
-            action->setChecked(m_settings.*field);
-            connect(action, &QAction::toggled, this, [this, field](bool on) { setSetting(field, on); });
-        };
-        toggle("revealHotspots", &Settings::revealHotspots);
-        toggle("pointingCursor", &Settings::pointingCursor);
-        retranslate();
-    }
-    return m_settingsMenu;
-}
-
-void MainWindow::makeViewActions()
-{
-    auto *zooms = new QActionGroup(this);
-    for (int n = 1; n <= zoom::largest; ++n) {
-        auto *action = new QAction(zooms);
-        action->setCheckable(true);
-        action->setShortcut(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_0 + n)));
-        connect(action, &QAction::triggered, this, [this, n] { chooseZoom(n); });
-        m_zoomActions[n - 1] = action;
-    }
-    m_fullScreenAction = new QAction(this);
-    m_fullScreenAction->setCheckable(true);
-    m_fullScreenAction->setShortcut(Qt::Key_F11);
-    connect(m_fullScreenAction, &QAction::triggered, this, &MainWindow::setFullScreen);
-    // Escape only ever leaves fullscreen; it never ends the game.
-    m_leaveFullScreen = new QAction(this);
-    m_leaveFullScreen->setShortcut(Qt::Key_Escape);
-    connect(m_leaveFullScreen, &QAction::triggered, this, [this] { setFullScreen(false); });
-    addActions(viewActions());
-}
-
-QList<QAction *> MainWindow::viewActions() const
-{
-    QList<QAction *> actions(m_zoomActions.begin(), m_zoomActions.end());
-    return actions << m_fullScreenAction << m_leaveFullScreen;
-}
-
-void MainWindow::updateViewActions()
-{
-    // Zooms that no longer fit leave the menu, and their keys stop working.
-    const int fits = qMax(fittingZoom(), m_zoom);
-    for (int n = 1; n <= zoom::largest; ++n) {
-        m_zoomActions[n - 1]->setVisible(n <= fits);
-        m_zoomActions[n - 1]->setChecked(n == m_zoom);
-    }
-    m_fullScreenAction->setChecked(isFullScreen());
-    m_leaveFullScreen->setEnabled(isFullScreen());
-}
-
-int MainWindow::fittingZoom() const
-{
-    const QScreen *s = screen();
-    if (!s)
-        return 1;
-    const qreal scale = s->devicePixelRatio();
-    return zoom::fitting(s->availableGeometry().size() * scale, scale, twips::toPixels(sformPlace).size(),
-                         frameRoom);
-}
-
-void MainWindow::chooseZoom(int n)
-{
-    m_zoom = qBound(1, n, zoom::largest);
-    m_settings.zoom = m_zoom;
-    m_settings.save();
-    if (isFullScreen())
-        setFullScreen(false);
-    else
-        showZoom();
-}
-
-void MainWindow::setFullScreen(bool on)
-{
-    m_settings.fullscreen = on;
-    m_settings.save();
-    if (on == isFullScreen()) {
-        updateViewActions();
-        return;
-    }
-    if (on) {
-        m_windowedAt = pos();
-        goFullScreen();
-    } else {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-        move(m_windowedAt);
-    }
-    showZoom();
-}
-
-void MainWindow::goFullScreen()
-{
-    // A window of fixed size may be refused the whole screen.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // Without a window manager nobody else would make it fill the screen.
-    // Placing a window takes it out of fullscreen, so this comes first.
-    if (const QScreen *s = screen())
-        setGeometry(s->geometry());
-    setWindowState(windowState() | Qt::WindowFullScreen);
-}
-
-// Fullscreen takes the largest zoom the window holds once it fills the
-// screen; a window keeps the player's.
-void MainWindow::showZoom()
-{
-    int n = m_zoom;
-    if (isFullScreen()) {
-        const qreal scale = devicePixelRatio();
-        n = zoom::fitting(size() * scale, scale, twips::toPixels(sformPlace).size());
-    }
-    setZoom(n);
-    for (ZoomedWindow *companion : {static_cast<ZoomedWindow *>(m_items), static_cast<ZoomedWindow *>(m_memoWindow)}) {
-        if (companion) {
-            companion->setZoom(n);
-            companion->placeBeside(*this);
-        }
-    }
-    updateViewActions();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    settingsMenu()->popup(event->globalPos());
+    emit menuRequested(event->globalPos());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    saveAndEnd();
+    emit closeRequested();
 }
 
 void MainWindow::lookAround()
@@ -604,18 +372,8 @@ void MainWindow::openMemo()
     pad->showModal();
 }
 
-void MainWindow::quit()
-{
-    m_game.quit();
-}
-
 void MainWindow::ok()
 {
     beginCommand();
     m_game.enterOk(m_inputed->text());
-}
-
-void MainWindow::zoomChanged()
-{
-    m_picm->setZoom(zoom());
 }

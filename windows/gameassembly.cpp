@@ -1,0 +1,104 @@
+#include "windows/gameassembly.h"
+
+#include "sound/sounds.h"
+#include "windows/mainwindow.h"
+#include "windows/memowindow.h"
+#include "windows/settingsmenu.h"
+#include "windows/viewcontrol.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void endProcess(int status)
+{
+    // Nothing is saved and no window gets a say: the game ends where it stands.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace
+
+GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit exit)
+    : m_settings(settings)
+    , m_language(language)
+    , m_exit(exit ? std::move(exit) : Exit(endProcess))
+    , m_game(*this, m_memo)
+    , m_window(std::make_unique<MainWindow>(m_game, m_memo, m_settings))
+    , m_view(std::make_unique<ViewControl>(*m_window, m_settings))
+{
+    QObject::connect(m_window.get(), &MainWindow::closeRequested, m_window.get(), [this] { saveAndEnd(); });
+    QObject::connect(m_window.get(), &MainWindow::menuRequested, m_window.get(),
+                     [this](QPoint at) { settingsMenu()->popup(at); });
+}
+
+GameAssembly::~GameAssembly() = default;
+
+SettingsMenu *GameAssembly::settingsMenu()
+{
+    if (!m_menu) {
+        m_menu = new SettingsMenu(m_settings, m_language, *m_view, m_window.get());
+        QObject::connect(m_menu, &SettingsMenu::shownChanged, m_window.get(), &MainWindow::applySettings);
+    }
+    return m_menu;
+}
+
+void GameAssembly::say(const QString &text)
+{
+    m_window->say(text);
+}
+
+void GameAssembly::box(const QString &text)
+{
+    m_window->box(text);
+}
+
+bool GameAssembly::confirmQuit()
+{
+    return m_window->confirmQuit();
+}
+
+void GameAssembly::beep()
+{
+    QApplication::beep();
+}
+
+void GameAssembly::end()
+{
+    m_exit(0);
+}
+
+void GameAssembly::saveAndEnd()
+{
+    // A pad touched in this run holds findings and notes that its own button
+    // may never have saved. A failed save is asked about as at that button;
+    // Cancel still ends.
+    if (m_memo.isCreated())
+        m_window->memoWindow()->saveBeforeEnd();
+    m_exit(0);
+}
+
+void GameAssembly::showPicture(const QString &file)
+{
+    if (!m_window->showPicture(file))
+        m_exit(EXIT_FAILURE);
+}
+
+void GameAssembly::loadScreen(const QString &file)
+{
+    if (!m_window->loadScreen(file))
+        m_exit(EXIT_FAILURE);
+}
+
+void GameAssembly::play(Sound sound)
+{
+    const bool heard = m_sound.play(sound);
+    // No clue may be only heard: without sound the caption comes whatever
+    // the setting says.
+    const QString caption = soundCaption(sound);
+    if (!caption.isEmpty() && (m_settings.captions || !heard))
+        m_window->showCaption(caption);
+}

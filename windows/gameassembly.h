@@ -1,0 +1,61 @@
+#pragma once
+
+#include "rules/game.h"
+#include "rules/memopad.h"
+#include "rules/stage.h"
+#include "sound/player.h"
+#include "windows/settings.h"
+
+#include <functional>
+#include <memory>
+
+class Language;
+class MainWindow;
+class SettingsMenu;
+class ViewControl;
+
+// The game put together: the memo pad, the rules, the sound and the
+// player's settings, with the main window that shows them, the zoom and the
+// settings menu. It is the stage the rules play on and hands each moment to
+// the window or the sound.
+class GameAssembly : public Stage
+{
+public:
+    // How the program ends; tests pass their own to stay alive.
+    using Exit = std::function<void(int status)>;
+
+    GameAssembly(const Settings &settings, Language &language, Exit exit = {});
+    ~GameAssembly() override;
+    GameAssembly(const GameAssembly &) = delete;
+    GameAssembly &operator=(const GameAssembly &) = delete;
+
+    MainWindow &window() { return *m_window; }
+    Game &game() { return m_game; }
+    MemoPad &memoPad() { return m_memo; }
+    SoundPlayer &soundPlayer() { return m_sound; }
+    ViewControl &view() { return *m_view; }
+    const Settings &settings() const { return m_settings; }
+    // Made at the first right click or F10.
+    SettingsMenu *settingsMenu();
+
+    void say(const QString &text) override;
+    void box(const QString &text) override;
+    bool confirmQuit() override;
+    void beep() override;
+    void end() override;
+    void saveAndEnd() override;
+    void showPicture(const QString &file) override;
+    void loadScreen(const QString &file) override;
+    void play(Sound sound) override;
+
+private:
+    Settings m_settings;
+    Language &m_language;
+    Exit m_exit;
+    MemoPad m_memo;
+    Game m_game;
+    SoundPlayer m_sound;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ViewControl> m_view;
+    SettingsMenu *m_menu = nullptr; // the window's child
+};
