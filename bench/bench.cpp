@@ -96,8 +96,10 @@ public:
             m_watch->forget();
         const qint64 start = monotonicNs();
         child.start();
-        if (!child.waitForStarted(m_timeoutMs))
+        if (!child.waitForStarted(m_timeoutMs)) {
+            std::fprintf(stderr, "kolvane-bench: %s: %s\n", qPrintable(child.program()), qPrintable(child.errorString()));
             return fail(child, name, "did not start");
+        }
         if (m_watch) {
             const std::optional<MapWatch::Mapped> mapped = m_watch->waitForMap(child.processId(), m_timeoutMs);
             if (!mapped)
