@@ -354,12 +354,14 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
 
 void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
 {
-    // `made`: a file with `content`, or a folder in its place; `settings`:
-    // what the game starts with; `complains`: whether stderr hears of it.
+    // `made`: a file with `content`, or something else in its place;
+    // `settings`: what the game starts with; `complains`: whether stderr
+    // hears of it; `kept`: lines still there after the game saved a choice.
     QTest::addColumn<QString>("made");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<Settings>("settings");
     QTest::addColumn<bool>("complains");
+    QTest::addColumn<QByteArrayList>("kept");
     const QString file = QStringLiteral("file");
     Settings two;
     two.zoom = 2;
@@ -367,25 +369,45 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     everything.fullscreen = everything.captions = everything.revealHotspots = everything.pointingCursor = true;
     everything.language = QStringLiteral("en");
 
-    QTest::newRow("empty") << file << QByteArray() << Settings() << false;
+    QTest::newRow("empty") << file << QByteArray() << Settings() << false << QByteArrayList();
     QTest::newRow("every setting good")
         << file
         << QByteArray("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
                       "pointingCursor=true\nlanguage=en\n")
-        << everything << false;
-    QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true;
-    QTest::newRow("zoom 0") << file << QByteArray("[General]\nzoom=0\n") << Settings() << true;
-    QTest::newRow("zoom negative") << file << QByteArray("[General]\nzoom=-2\n") << Settings() << true;
-    QTest::newRow("zoom past the last key") << file << QByteArray("[General]\nzoom=10\n") << Settings() << true;
-    QTest::newRow("zoom past 32 bits") << file << QByteArray("[General]\nzoom=4294967298\n") << Settings() << true;
-    QTest::newRow("fullscreen maybe") << file << QByteArray("[General]\nfullscreen=maybe\n") << Settings() << true;
-    QTest::newRow("an unknown language") << file << QByteArray("[General]\nlanguage=xx\n") << Settings() << true;
-    QTest::newRow("a list for a number") << file << QByteArray("[General]\nzoom=2, 3\n") << Settings() << true;
+        << everything << false << QByteArrayList{"language=en"};
+    QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true
+                                 << QByteArrayList();
+    QTest::newRow("zoom 0") << file << QByteArray("[General]\nzoom=0\n") << Settings() << true << QByteArrayList();
+    QTest::newRow("zoom negative") << file << QByteArray("[General]\nzoom=-2\n") << Settings() << true
+                                   << QByteArrayList();
+    QTest::newRow("zoom past the last key") << file << QByteArray("[General]\nzoom=10\n") << Settings() << true
+                                            << QByteArrayList();
+    QTest::newRow("zoom past 32 bits") << file << QByteArray("[General]\nzoom=4294967298\n") << Settings() << true
+                                       << QByteArrayList();
+    // Qt's own reading would make whatever the stream declares: here room
+    // for four billion values, 128 GB.
+    QTest::newRow("zoom a serialised value")
+        << file << QByteArray("[General]\nzoom=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xfe)\n") << Settings() << true
+        << QByteArrayList();
+    QTest::newRow("fullscreen maybe") << file << QByteArray("[General]\nfullscreen=maybe\n") << Settings() << true
+                                      << QByteArrayList();
+    QTest::newRow("an unknown language") << file << QByteArray("[General]\nlanguage=xx\n") << Settings() << true
+                                         << QByteArrayList();
+    QTest::newRow("a list for a number") << file << QByteArray("[General]\nzoom=2, 3\n") << Settings() << true
+                                         << QByteArrayList();
     QTest::newRow("one bad value among good ones")
-        << file << QByteArray("[General]\nzoom=2\nfullscreen=perhaps\n") << two << true;
+        << file << QByteArray("[General]\nzoom=2\nfullscreen=perhaps\n") << two << true << QByteArrayList();
     QTest::newRow("binary") << file << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe[=]\0zoom=\xff", 22) << Settings()
-                            << true;
-    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << Settings() << true;
+                            << true << QByteArrayList();
+    QTest::newRow("a comment, a key and a section of someone else's")
+        << file << QByteArray("; mine\n[General]\nzoom=2\nvolume=7\n[Elsewhere]\nkey=value\n") << two << false
+        << QByteArrayList{"; mine", "volume=7", "[Elsewhere]", "key=value"};
+    QTest::newRow("larger than any settings") << file << QByteArray("[General]\nzoom=2\n").leftJustified(1 << 20, ';')
+                                              << Settings() << true << QByteArrayList();
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << Settings() << true << QByteArrayList();
+    QTest::newRow("a pipe") << QStringLiteral("pipe") << QByteArray() << Settings() << true << QByteArrayList();
+    QTest::newRow("a link to a pipe") << QStringLiteral("link to pipe") << QByteArray() << Settings() << true
+                                      << QByteArrayList();
 }
 
 void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
@@ -394,21 +416,35 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
     QFETCH(QByteArray, content);
     QFETCH(Settings, settings);
     QFETCH(bool, complains);
+    QFETCH(QByteArrayList, kept);
     PlayFolder folder;
     const QString path = folder.path(QStringLiteral("config/kolvane/kolvane.ini"));
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const QString pipe = made == u"pipe" ? path : folder.path(QStringLiteral("pipe"));
+    if (made.contains(u"pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     if (made == u"folder") {
         QVERIFY(QDir().mkdir(path));
-    } else {
+    } else if (made == u"link to pipe") {
+        QVERIFY(QFile::link(pipe, path));
+    } else if (made == u"file") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    std::optional<PipeWatchdog> watchdog;
+    if (made.contains(u"pipe"))
+        watchdog.emplace(pipe);
 
     StandardErrorCatcher catcher;
     QList<int> exits;
     MainWindow window([&](int status) { exits << status; });
     const QByteArray said = catcher.release();
+    if (watchdog) {
+        const bool stuck = watchdog->fired();
+        watchdog.reset();
+        QVERIFY2(!stuck, "the game waited in open() for a writer");
+    }
 
     QVERIFY(exits.isEmpty());
     QCOMPARE(window.settings(), settings);
@@ -416,6 +452,20 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
         QVERIFY2(said.startsWith("kolvane: ") && said.contains("kolvane.ini") && said.count('\n') == 1, said);
     else
         QCOMPARE(said, QByteArray());
+
+    // A choice is kept in a file, and only in one: anything else in its
+    // place is left as it is.
+    window.chooseZoom(3);
+    if (made == u"file") {
+        QCOMPARE(Settings::load().zoom, 3);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArrayList lines = file.readAll().split('\n');
+        for (const QByteArray &line : kept)
+            QVERIFY2(lines.contains(line), line.constData());
+    } else {
+        QVERIFY(!QFileInfo(path).isFile());
+    }
 }
 
 QTEST_MAIN(HostileFilesTest)
