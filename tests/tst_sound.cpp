@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QProcess>
@@ -500,7 +499,7 @@ void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard()
 {
     QFETCH(bool, captionsOn);
     QTemporaryDir config;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    ConfigHome home(config.path());
     MainWindow window([](int) {});
     window.soundPlayer().setModuleFolder(QStringLiteral(KOLVANE_MODULE_DIR));
     if (captionsOn)

@@ -388,7 +388,7 @@ void MainWindow::paintEvent(QPaintEvent *)
         p.fillRect(rect(), Qt::black);
     // The background is a pixel wider than the window.
     p.setClipRect(game);
-    p.drawPixmap(game.topLeft(), m_background.shown());
+    m_background.draw(p, game.topLeft());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *)
