@@ -11,14 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 GameWindow::GameWindow(Boxes boxes)
     : m_boxes(boxes == Boxes::Answered ? new BoxAnswerer : nullptr)
 {
-    // Never the player's own settings, and none left over from another test.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
     m_assembly = new GameAssembly(Settings::load(), language(), [this](int status) { m_exits << status; });
     window().show();
     m_exposed = QTest::qWaitForWindowExposed(&window());

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QPoint>
-#include <QTemporaryDir>
 
 class Language;
 class QLabel;
@@ -71,7 +70,6 @@ public:
 
 private:
     PlayFolder m_folder;
-    QTemporaryDir m_config;
     QList<int> m_exits;
     GameAssembly *m_assembly = nullptr;
     BoxAnswerer *m_boxes = nullptr;

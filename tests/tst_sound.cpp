@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QProcess>
@@ -503,7 +502,7 @@ void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard()
 {
     QFETCH(bool, captionsOn);
     QTemporaryDir config;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    ConfigHome home(config.path());
     Language language;
     GameAssembly game(Settings::load(), language, [](int) {});
     MainWindow &window = game.window();

@@ -211,7 +211,7 @@ void ViewTest::everyPicturePixelBecomesABlock()
     const QImage one = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(one.size(), QSize(321, 241));
 
-    for (int n : {2, 3}) {
+    for (int n : {2, 3, 9}) {
         m_play->view().chooseZoom(n);
         const QImage shown = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), one.size() * n);

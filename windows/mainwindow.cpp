@@ -319,7 +319,7 @@ void MainWindow::paintEvent(QPaintEvent *)
         p.fillRect(rect(), Qt::black);
     // The background is a pixel wider than the window.
     p.setClipRect(game);
-    p.drawPixmap(game.topLeft(), m_background.shown(zoom()));
+    m_background.draw(p, game.topLeft(), zoom());
 }
 
 void MainWindow::zoomChanged()

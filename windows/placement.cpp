@@ -2,6 +2,8 @@
 
 #include "windows/twips.h"
 
+#include <QPainter>
+
 #include <cmath>
 #include <cstring>
 
@@ -49,22 +51,18 @@ int zoom::fitting(QSize area, qreal scale, QSize window, QMargins frame)
     return qBound(1, qMin(width / window.width(), height / window.height()), largest);
 }
 
-void ZoomedPicture::set(const QPixmap &picture)
+void ZoomedPicture::draw(QPainter &painter, QPoint at, int zoom) const
 {
-    m_picture = picture;
-    m_shown = QPixmap();
-    m_zoom = 0;
-}
-
-const QPixmap &ZoomedPicture::shown(int zoom) const
-{
-    if (zoom == 1)
-        return m_picture;
-    if (m_zoom != zoom) {
-        m_shown = m_picture.isNull() ? QPixmap() : QPixmap::fromImage(zoom::pixels(m_picture.toImage(), zoom));
-        m_zoom = zoom;
-    }
-    return m_shown;
+    if (m_picture.isNull())
+        return;
+    // A whole-number scale without smoothing samples each screen pixel from
+    // the picture pixel under its centre: exact blocks, as zoom::pixels() makes.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.translate(at);
+    painter.scale(zoom, zoom);
+    painter.drawPixmap(0, 0, m_picture);
+    painter.restore();
 }
 
 QFont gothic(qreal points, bool bold)

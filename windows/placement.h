@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QRect>
 
+class QPainter;
+
 // The game's windows are drawn for a 96 dpi screen. On a bigger one they are
 // shown at a whole-number zoom: every place, size and font n times its own,
 // every picture pixel an n x n block, so the art stays crisp. The rules never
@@ -32,19 +34,19 @@ int fitting(QSize area, qreal scale, QSize window, QMargins frame = {});
 
 } // namespace zoom
 
-// A picture kept at its own size and shown at a zoom; it is scaled again
-// only when the zoom has changed since it was last shown.
+// A picture kept at its own size and drawn at a zoom, each pixel an n x n
+// block. No scaled copy is kept: at 9x one would cost 81 times the picture,
+// and a new one would be made at every change of scene.
 class ZoomedPicture
 {
 public:
-    void set(const QPixmap &picture);
+    void set(const QPixmap &picture) { m_picture = picture; }
     bool isNull() const { return m_picture.isNull(); }
-    const QPixmap &shown(int zoom) const;
+    // `at` is in the painter's own pixels, already zoomed.
+    void draw(QPainter &painter, QPoint at, int zoom) const;
 
 private:
     QPixmap m_picture;
-    mutable QPixmap m_shown;
-    mutable int m_zoom = 0;
 };
 
 // The proportional Japanese Gothic the game is set in, unzoomed.

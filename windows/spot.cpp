@@ -55,7 +55,7 @@ void Spot::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (!m_picture.isNull())
-        p.drawPixmap(0, 0, m_picture.shown(m_zoom));
+        m_picture.draw(p, QPoint(0, 0), m_zoom);
 
     // Drawn in two colours, so they show on light and on dark pictures alike.
     auto outline = [&p](QRect r, const QColor &colour, Qt::PenStyle style) {
