@@ -14,7 +14,7 @@ constexpr std::optional<QRect> stays = std::nullopt;
 // One record per scene, in scene order. Places are in twips inside `picm`,
 // as the room was drawn; names are what each spot shows, in the words the
 // game uses for it, "？" where the game itself does not say.
-constexpr std::array<Scene, 14> table{{
+constexpr auto table = std::to_array<Scene>({
     // scene, picture, how its spots are placed, the scene whose spots it keeps
     //  cp1 ... cp5 places
     //  cp1 ... cp5 names
@@ -72,7 +72,7 @@ constexpr std::array<Scene, 14> table{{
     {13, "pic15.rle", Layout::None, 9,
      {stays, stays, stays, stays, stays},
      {QT_TRANSLATE_NOOP("Spots", "？"), QT_TRANSLATE_NOOP("Spots", "？"), QT_TRANSLATE_NOOP("Spots", "？"), QT_TRANSLATE_NOOP("Spots", "？"), QT_TRANSLATE_NOOP("Spots", "？")}},
-}};
+});
 
 constexpr bool numberedInOrder()
 {
