@@ -10,7 +10,6 @@
 
 #include <QObject>
 
-
 // The rules of the room. Every entry point is one click of the player; it
 // runs to the end before the next click is taken. Passing moments go to the
 // stage as they happen; what lasts is kept here, and `changed` tells the
@@ -56,7 +55,6 @@ public:
     const Controls &controls() const { return m_controls; }
     Inventory &inventory() { return m_inventory; }
     const Inventory &inventory() const override { return m_inventory; }
-    Stage &stage() { return m_stage; }
     MemoPad &memo() { return m_memo; }
 
     qint16 selitem() const { return m_inventory.selitem(); }

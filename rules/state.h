@@ -46,5 +46,4 @@ struct Controls
     QString picture;            // empty: the black picture area
 
     bool &enabled(Hotspot h) { return hotspotEnabled[int(h) - 1]; }
-    QRect &place(Hotspot h) { return hotspots[int(h) - 1]; }
 };

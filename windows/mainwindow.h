@@ -19,8 +19,8 @@ class PictureArea;
 class ItemsWindow;
 class MemoWindow;
 
-// `sform`: the stage of the whole game. It forwards the player's clicks to
-// the rules and shows what they changed; it decides nothing itself. The
+// `sform`: the window the game is played in. It forwards the player's clicks
+// to the rules and shows what they changed; it decides nothing itself. The
 // belongings and the memo pad stand beside it and are made at the first touch.
 class MainWindow : public ZoomedWindow
 {
