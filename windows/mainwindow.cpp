@@ -143,7 +143,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(originOf(this))); });
     makeViewActions();
-    m_windowedAt = pos();
+    m_windowedAt = geometry().topLeft();
     if (m_settings.fullscreen)
         goFullScreen();
     showZoom();
@@ -526,11 +526,14 @@ void MainWindow::setFullScreen(bool on)
         return;
     }
     if (on) {
-        m_windowedAt = pos();
+        m_windowedAt = geometry().topLeft();
         goFullScreen();
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        move(m_windowedAt);
+        // Placed by its inside: the frame that the window manager puts back
+        // around it is not there yet to be counted, and would walk the window
+        // up and left by its own size at every round trip.
+        setGeometry(QRect(m_windowedAt, size()));
     }
     showZoom();
 }

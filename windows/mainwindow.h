@@ -106,7 +106,7 @@ private:
     ZoomedPicture m_background;
     Settings m_settings;
     int m_zoom = 1;
-    QPoint m_windowedAt;
+    QPoint m_windowedAt; // where the window's inside stood out of fullscreen
     QMenu *m_settingsMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QAction *m_captionsAction = nullptr;
