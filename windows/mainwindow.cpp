@@ -1,5 +1,6 @@
 #include "windows/mainwindow.h"
 
+#include "windows/announcer.h"
 #include "windows/placement.h"
 #include "windows/picturearea.h"
 #include "windows/picturefile.h"
@@ -9,7 +10,6 @@
 #include "windows/language.h"
 #include "windows/memowindow.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QAction>
 #include <QActionGroup>
@@ -71,6 +71,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     makeGameWindow(this, QString(), sformPlace.x(), sformPlace.y(), sformPlace.width(), sformPlace.height());
 
     // Created bottom first, so the stacking comes out as laid down.
+    m_announcer = new Announcer(this);
     m_labmes = new QLabel(this);
     m_labmes->setObjectName(QStringLiteral("labmes"));
     placeAt(m_labmes, 240, 4080, 6975, 1695);
@@ -295,10 +296,7 @@ void MainWindow::say(const QString &text)
     m_startTextShown = false;
     m_labmes->setText(text);
     // Every new text is read out, also when it is the same words again.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(m_labmes, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    m_announcer->announce(text);
 }
 
 void MainWindow::box(const QString &text)

@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QLineEdit;
 class QPushButton;
+class Announcer;
 class PictureArea;
 class ItemsWindow;
 class MemoWindow;
@@ -119,6 +120,7 @@ private:
     bool m_revealHeld = false;
 
     QLabel *m_labmes = nullptr;
+    Announcer *m_announcer = nullptr;
     QLabel *m_caption = nullptr;
     PictureArea *m_picm = nullptr;
     QPushButton *m_seeing = nullptr;
