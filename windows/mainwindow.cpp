@@ -1,6 +1,7 @@
 #include "windows/mainwindow.h"
 
 #include "windows/announcer.h"
+#include "windows/entryprompt.h"
 #include "windows/placement.h"
 #include "windows/picturearea.h"
 #include "windows/picturefile.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -137,7 +139,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     connect(m_inputed, &QLineEdit::returnPressed, m_kimeru, &QPushButton::click);
 
     connect(&m_game, &Game::changed, this, &MainWindow::display);
-    connect(&m_game, &Game::entryTextChanged, m_inputed, &QLineEdit::setText);
+    connect(&m_game, &Game::entryTextChanged, this, [this] { m_numberAsked = true; });
 
     auto *menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
@@ -167,6 +169,7 @@ void MainWindow::retranslate()
     m_memoButton->setText(tr("メモ帳"));
     m_owari->setText(tr("終了"));
     m_kimeru->setText(tr("Ｏ．Ｋ．"));
+    m_inputed->setAccessibleName(entryprompt::boxName(m_game.state().inmode));
     if (m_captionsAction)
         m_captionsAction->setText(tr("字幕を表示"));
     for (int n = 1; n <= zoom::largest; ++n)
@@ -233,6 +236,16 @@ void MainWindow::display()
     m_picm->setScreenShown(c.cpsShown);
     m_inputed->setVisible(c.promptShown);
     m_kimeru->setVisible(c.promptShown);
+    // What the player types next answers the prompt that just asked. The box
+    // takes the focus before its new text, or a screen reader hears the text
+    // change first and never says which box it is in.
+    if (std::exchange(m_numberAsked, false)) {
+        m_inputed->setAccessibleName(entryprompt::boxName(m_game.state().inmode));
+        if (c.promptShown)
+            m_inputed->setFocus(Qt::OtherFocusReason);
+        m_inputed->setText(c.entryText);
+        m_inputed->selectAll();
+    }
 
     const QList<KeyStop> stops = m_game.keyStops();
     QStringList names;
@@ -612,6 +625,7 @@ void MainWindow::ok()
 {
     beginCommand();
     m_game.enterOk(m_inputed->text());
+    m_announcer->announce(entryprompt::dialReading(m_game.state()));
 }
 
 void MainWindow::clickPicture(QPoint pixel)

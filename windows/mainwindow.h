@@ -112,6 +112,7 @@ private:
     QMenu *m_languageMenu = nullptr;
     QAction *m_captionsAction = nullptr;
     bool m_startTextShown = true;
+    bool m_numberAsked = false;
     // Ctrl+1 ... Ctrl+9, F11, and Escape to leave fullscreen; they work in
     // all three windows.
     std::array<QAction *, zoom::largest> m_zoomActions{};
