@@ -17,6 +17,7 @@ packages=(
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
     pulseaudio pulseaudio-utils
     openbox x11-utils procps
+    orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core dbus
 )
 
 install_missing() {
