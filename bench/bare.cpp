@@ -3,6 +3,7 @@
 // up as the game sets itself up, in an executable that links Qt Widgets alone.
 
 #include "bench/child.h"
+#include "windows/desktopscale.h"
 #include "windows/placement.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    keepDesktopScaleWhole();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("kolvane"));
     app.setFont(gothic(9));

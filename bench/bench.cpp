@@ -9,6 +9,7 @@
 // whatever the game loads beyond a bare window shows in the figures.
 
 #include "bench/child.h"
+#include "windows/desktopscale.h"
 #include "windows/placement.h"
 #include "windows/mainwindow.h"
 
@@ -66,6 +67,7 @@ bool lookAround(MainWindow &window, int presses)
 int runGameChild(int argc, char *argv[], int presses)
 {
     // As main() sets the game up.
+    keepDesktopScaleWhole();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("kolvane"));
     app.setFont(gothic(9));
