@@ -9,15 +9,15 @@ cd "$(dirname "$0")"
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-multimedia-dev libqt6multimedia6
+    qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libxcb1-dev
     fonts-ipafont-gothic qt6-wayland
     appstream desktop-file-utils man-db
-    weston xvfb xauth xdotool
+    weston xvfb xauth xdotool dbus
     build-essential debhelper dpkg-dev lintian
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
     pulseaudio pulseaudio-utils
     openbox x11-utils procps
-    orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core dbus
+    orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core
 )
 
 install_missing() {
