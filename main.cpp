@@ -1,3 +1,4 @@
+#include "windows/desktopscale.h"
 #include "windows/placement.h"
 #include "windows/mainwindow.h"
 #include "windows/onegame.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
+    keepDesktopScaleWhole();
     QApplication app(argc, argv);
     // Also the name in the lock file, by which a live holder is told from a stale lock.
     app.setApplicationName(QStringLiteral("kolvane"));

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -121,7 +122,7 @@ void MemoWindowTest::isMadeHiddenWithTheCaretAfterTheStamp()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("メモ帳"));
     QCOMPARE(m_window->windowModality(), Qt::ApplicationModal);
     QCOMPARE(closeButton()->text(), QStringLiteral("メモ帳を閉じる"));
-    QCOMPARE(editor()->font().pointSizeF(), 12.0);
+    QCOMPARE(QFontInfo(editor()->font()).pixelSize(), 16); // 12 points at 96 dpi
     QCOMPARE(editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(editor()->toPlainText(), QStringLiteral("09:05:03\n\n"));
     QCOMPARE(editor()->textCursor().position(), 10);

@@ -259,8 +259,10 @@ void TextFitTest::initTestCase()
     place(QStringLiteral("ファイルの書き込みに失敗しました"), {Where::Box, {}, {}});
     place(QStringLiteral("日記帳"), {Where::Caption, {}, {}});
     place(QStringLiteral("コルバネはすでに起動しています。\n先に起動したウィンドウで続けて下さい。"), {Where::Box, {}, {}});
+    // What only screen readers say: the spots' names, the number box's name
+    // and the dial read back after Ｏ．Ｋ．.
     for (const Message &m : std::as_const(m_catalogue)) {
-        if (m.context == u"Spots")
+        if (m.context == u"Spots" || m.context == u"EntryPrompt")
             place(m.source, {Where::Heard, {}, {}});
     }
     m_play->boxes().seen = [this](QMessageBox *box) {

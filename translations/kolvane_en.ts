@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>EntryPrompt</name>
+    <message>
+        <source>ファイル番号</source>
+        <translation>File number</translation>
+    </message>
+    <message>
+        <source>左のダイヤル</source>
+        <translation>Left dial</translation>
+    </message>
+    <message>
+        <source>右のダイヤル</source>
+        <translation>Right dial</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>左のダイヤル：%1</source>
+        <translation>Left dial: %1</translation>
+    </message>
+    <message>
+        <source>右のダイヤル：%1</source>
+        <translation>Right dial: %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>メモ帳はもうないことにしといて下さい。</source>
