@@ -631,9 +631,9 @@ Please carry on in the window that started first.</translation>
 If it is not running there, delete the file %2 and start the game again.</translation>
     </message>
     <message>
-        <source>「%1」があるため、コルバネを起動できません。
+        <source>「%1」はコルバネのロックファイルではないため、起動できません。
 中を確かめてから削除し、起動し直して下さい。</source>
-        <translation>Kolvane cannot start while %1 is there.
+        <translation>%1 is not Kolvane&apos;s lock file, so the game cannot start.
 Look inside it, delete it, and start the game again.</translation>
     </message>
     <message>

@@ -175,7 +175,7 @@ bool claimPlayFolder(QLockFile &lock)
     case Found::InTheWay:
         std::fprintf(stderr, "kolvane: %s is in the way of the game's lock file\n", qPrintable(file));
         tell(QCoreApplication::translate("OneGame",
-                                         "「%1」があるため、コルバネを起動できません。\n"
+                                         "「%1」はコルバネのロックファイルではないため、起動できません。\n"
                                          "中を確かめてから削除し、起動し直して下さい。")
                  .arg(file));
         return false;
