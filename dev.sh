@@ -16,6 +16,8 @@ packages=(
     build-essential debhelper dpkg-dev lintian
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
     pulseaudio pulseaudio-utils
+    openbox x11-utils procps
+    orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core
 )
 
 install_missing() {
@@ -83,6 +85,8 @@ test)
     build build-test all -DKOLVANE_WERROR=ON
     trap stop_sound_server EXIT
     start_sound_server
+    # Every tool the desktop tests use is installed above: none may be missing.
+    export KOLVANE_DESKTOP_REQUIRED=1
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure --timeout 120
     # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON

@@ -1,3 +1,5 @@
+#include "windows/desktopscale.h"
+#include "windows/endsignals.h"
 #include "windows/gameassembly.h"
 #include "windows/language.h"
 #include "windows/mainwindow.h"
@@ -36,6 +38,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
+    keepDesktopScaleWhole();
     QApplication app(argc, argv);
     // Also the name in the lock file, by which a live holder is told from a stale lock.
     app.setApplicationName(QStringLiteral("kolvane"));
@@ -74,16 +77,24 @@ int main(int argc, char *argv[])
     language.use(chooseLanguage(option, settings.language, QLocale::system().uiLanguages()));
 
     QLockFile lock(QStringLiteral("kolvane.lock"));
-    if (!claimPlayFolder(lock))
-        return EXIT_FAILURE;
-
     // The game ends where it stands, but its lock must go: on a home folder
     // shared between machines a lock left behind looks like a live one.
-    GameAssembly game(settings, language, [&lock](int status) {
+    const auto end = [&lock](int status) {
         lock.unlock();
         std::fflush(nullptr);
         std::_Exit(status);
-    });
+    };
+    // Before the window there is nothing to save; a box waiting for the
+    // player simply goes with the game.
+    EndSignals endSignals;
+    const QMetaObject::Connection early =
+        QObject::connect(&endSignals, &EndSignals::received, [&end](int signal) { end(128 + signal); });
+    if (!claimPlayFolder(lock))
+        return EXIT_FAILURE;
+
+    GameAssembly game(settings, language, end);
+    QObject::disconnect(early);
+    game.endOn(endSignals);
     game.window().show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 // executable that links Qt Widgets alone. What it reports comes from the
 // bench's probe, loaded into it as into the game.
 
+#include "windows/desktopscale.h"
 #include "windows/placement.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && std::strcmp(argv[1], "--zoom") == 0)
         zoom = std::max(1, std::atoi(argv[2]));
 
+    keepDesktopScaleWhole();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("kolvane"));
     app.setFont(gothic(9));

@@ -32,8 +32,10 @@ done
 
 # The windows keep what they show in their own objects: a variable at
 # namespace scope that is not const would be state shared by all of them.
+# A signal handler is the one exception: it can reach nothing else than a
+# volatile sig_atomic_t.
 if grep -nE '^(static |inline )?[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&]+[A-Za-z_][A-Za-z0-9_]*( *(=|\{)[^;]*)?;$' windows/*.h windows/*.cpp \
-        | grep -vE ':(const|constexpr|using|typedef|class|struct|enum|friend|extern|return|template|namespace|inline constexpr|static const|static constexpr)\b'; then
+        | grep -vE ':(const|constexpr|using|typedef|class|struct|enum|friend|extern|return|template|namespace|inline constexpr|static const|static constexpr|volatile sig_atomic_t)\b'; then
     echo "windows: mutable state at namespace scope"
     status=1
 fi

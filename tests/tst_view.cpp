@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,7 +64,7 @@ struct WindowLayout
 {
     QSize window;
     QList<QRect> places;
-    QList<qreal> points;
+    QList<int> fontPixels;
 };
 
 WindowLayout layoutOf(QWidget *window)
@@ -73,7 +74,7 @@ WindowLayout layoutOf(QWidget *window)
         if (child->isWindow())
             continue;
         out.places << child->geometry();
-        out.points << child->font().pointSizeF();
+        out.fontPixels << QFontInfo(child->font()).pixelSize();
     }
     return out;
 }
@@ -83,8 +84,8 @@ WindowLayout times(const WindowLayout &layout, int n)
     WindowLayout out{layout.window * n, {}, {}};
     for (const QRect &r : layout.places)
         out.places << QRect(r.topLeft() * n, r.size() * n);
-    for (qreal p : layout.points)
-        out.points << p * n;
+    for (int p : layout.fontPixels)
+        out.fontPixels << p * n;
     return out;
 }
 
@@ -92,7 +93,7 @@ void compareLayouts(const WindowLayout &actual, const WindowLayout &expected)
 {
     QCOMPARE(actual.window, expected.window);
     QCOMPARE(actual.places, expected.places);
-    QCOMPARE(actual.points, expected.points);
+    QCOMPARE(actual.fontPixels, expected.fontPixels);
 }
 
 // The offscreen platform leaves a new window inactive, and keys reach only

@@ -1,6 +1,7 @@
 #include "windows/gameassembly.h"
 
 #include "sound/sounds.h"
+#include "windows/endsignals.h"
 #include "windows/mainwindow.h"
 #include "windows/memowindow.h"
 #include "windows/settingsmenu.h"
@@ -30,9 +31,15 @@ GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit ex
     , m_window(std::make_unique<MainWindow>(m_game, m_memo, m_settings))
     , m_view(std::make_unique<ViewControl>(*m_window, m_settings))
 {
-    QObject::connect(m_window.get(), &MainWindow::closeRequested, m_window.get(), [this] { saveAndEnd(); });
-    QObject::connect(m_window.get(), &MainWindow::menuRequested, m_window.get(),
-                     [this](QPoint at) { settingsMenu()->popup(at); });
+    connect(m_window.get(), &MainWindow::closeRequested, this, &GameAssembly::saveAndEnd);
+    connect(m_window.get(), &MainWindow::menuRequested, this, [this](QPoint at) { settingsMenu()->popup(at); });
+
+    // At logout the session asks first, then ends the game by a quit request
+    // or a signal. The notes are saved at the asking, and again at the end,
+    // never with a box on a closing desktop.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { savePad(false); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePad(false); });
+    qApp->installEventFilter(this);
 }
 
 GameAssembly::~GameAssembly() = default;
@@ -41,7 +48,7 @@ SettingsMenu *GameAssembly::settingsMenu()
 {
     if (!m_menu) {
         m_menu = new SettingsMenu(m_settings, m_language, *m_view, m_window.get());
-        QObject::connect(m_menu, &SettingsMenu::shownChanged, m_window.get(), &MainWindow::applySettings);
+        connect(m_menu, &SettingsMenu::shownChanged, m_window.get(), &MainWindow::applySettings);
     }
     return m_menu;
 }
@@ -73,12 +80,39 @@ void GameAssembly::end()
 
 void GameAssembly::saveAndEnd()
 {
-    // A pad touched in this run holds findings and notes that its own button
-    // may never have saved. A failed save is asked about as at that button;
-    // Cancel still ends.
-    if (m_memo.isCreated())
-        m_window->memoWindow()->saveBeforeEnd();
+    // A failed save is asked about as at the pad's button; Cancel still ends.
+    savePad(true);
     m_exit(0);
+}
+
+void GameAssembly::endUnattended(int status)
+{
+    savePad(false);
+    m_exit(status);
+}
+
+void GameAssembly::endOn(EndSignals &source)
+{
+    connect(&source, &EndSignals::received, this, [this](int signal) { endUnattended(128 + signal); });
+}
+
+void GameAssembly::savePad(bool ask)
+{
+    // A pad touched in this run holds findings and notes that its own button
+    // may never have saved.
+    if (m_memo.isCreated())
+        m_window->memoWindow()->saveBeforeEnd(ask);
+}
+
+// A request to quit, from the session or the platform, ends the game as
+// Quit does, before Qt would close each window and have it ask.
+bool GameAssembly::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        endUnattended(0);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void GameAssembly::showPicture(const QString &file)

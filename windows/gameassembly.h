@@ -6,9 +6,12 @@
 #include "sound/player.h"
 #include "windows/settings.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 
+class EndSignals;
 class Language;
 class MainWindow;
 class SettingsMenu;
@@ -17,9 +20,11 @@ class ViewControl;
 // The game put together: the memo pad, the rules, the sound and the
 // player's settings, with the main window that shows them, the zoom and the
 // settings menu. It is the stage the rules play on and hands each moment to
-// the window or the sound.
-class GameAssembly : public Stage
+// the window or the sound, and it ends the game, however it is asked to.
+class GameAssembly : public QObject, public Stage
 {
+    Q_OBJECT
+
 public:
     // How the program ends; tests pass their own to stay alive.
     using Exit = std::function<void(int status)>;
@@ -48,7 +53,19 @@ public:
     void loadScreen(const QString &file) override;
     void play(Sound sound) override;
 
+    // The desktop ends the game: at logout, or by a signal. The pad is saved
+    // as on Quit, but no box is left waiting for a player who has gone.
+    void endUnattended(int status);
+    // From now on each of these signals ends the game so, with status 128
+    // and its number.
+    void endOn(EndSignals &source);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void savePad(bool ask);
+
     Settings m_settings;
     Language &m_language;
     Exit m_exit;

@@ -2,6 +2,8 @@
 
 #include "rules/game.h"
 #include "rules/memopad.h"
+#include "windows/announcer.h"
+#include "windows/entryprompt.h"
 #include "windows/itemswindow.h"
 #include "windows/memowindow.h"
 #include "windows/pictureaccess.h"
@@ -11,7 +13,6 @@
 #include "windows/settings.h"
 #include "windows/spot.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -21,6 +22,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -57,6 +60,7 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     m_background.set(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")));
 
     // Created bottom first, so the stacking comes out as laid down.
+    m_announcer = new Announcer(this);
     m_labmes = new QLabel(this);
     m_labmes->setObjectName(QStringLiteral("labmes"));
     placeAt(m_labmes, 240, 4080, 6975, 1695);
@@ -119,7 +123,7 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     connect(m_inputed, &QLineEdit::returnPressed, m_kimeru, &QPushButton::click);
 
     connect(&m_game, &Game::changed, this, &MainWindow::display);
-    connect(&m_game, &Game::entryTextChanged, m_inputed, &QLineEdit::setText);
+    connect(&m_game, &Game::entryTextChanged, this, [this] { m_numberAsked = true; });
 
     auto *menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
@@ -129,8 +133,7 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     retranslate();
     applySettings();
     display();
-    if (!m_picm->stops().isEmpty())
-        m_picm->stops().first()->setFocus();
+    m_picm->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -156,6 +159,7 @@ void MainWindow::retranslate()
     m_memoButton->setText(tr("メモ帳"));
     m_owari->setText(tr("終了"));
     m_kimeru->setText(tr("Ｏ．Ｋ．"));
+    m_inputed->setAccessibleName(entryprompt::boxName(m_game.state().inmode));
 }
 
 ItemsWindow *MainWindow::itemsWindow()
@@ -210,6 +214,16 @@ void MainWindow::display()
     m_picm->display(c, m_game.state().scene);
     m_inputed->setVisible(c.promptShown);
     m_kimeru->setVisible(c.promptShown);
+    // What the player types next answers the prompt that just asked. The box
+    // takes the focus before its new text, or a screen reader hears the text
+    // change first and never says which box it is in.
+    if (std::exchange(m_numberAsked, false)) {
+        m_inputed->setAccessibleName(entryprompt::boxName(m_game.state().inmode));
+        if (c.promptShown)
+            m_inputed->setFocus(Qt::OtherFocusReason);
+        m_inputed->setText(c.entryText);
+        m_inputed->selectAll();
+    }
 }
 
 void MainWindow::applySettings()
@@ -246,10 +260,7 @@ void MainWindow::say(const QString &text)
     m_startTextShown = false;
     m_labmes->setText(text);
     // Every new text is read out, also when it is the same words again.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(m_labmes, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    m_announcer->announce(text);
 }
 
 void MainWindow::box(const QString &text)
@@ -376,4 +387,5 @@ void MainWindow::ok()
 {
     beginCommand();
     m_game.enterOk(m_inputed->text());
+    m_announcer->announce(entryprompt::dialReading(m_game.state()));
 }

@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Announcer;
 class PictureArea;
 class ItemsWindow;
 class MemoWindow;
@@ -90,9 +91,11 @@ private:
     ZoomedPicture m_background;
     QList<QAction *> m_shared;
     bool m_startTextShown = true;
+    bool m_numberAsked = false;
     bool m_revealHeld = false;
 
     QLabel *m_labmes = nullptr;
+    Announcer *m_announcer = nullptr;
     QLabel *m_caption = nullptr;
     PictureArea *m_picm = nullptr;
     QPushButton *m_seeing = nullptr;

@@ -17,8 +17,8 @@ public:
     explicit MemoWindow(MemoPad &pad, QWidget *parent = nullptr);
 
     // Saves what the pad holds, and what is typed in it while it is up,
-    // asking Retry or Cancel on failure.
-    void saveBeforeEnd();
+    // asking Retry or Cancel on failure when `ask`.
+    void saveBeforeEnd(bool ask = true);
 
 protected:
     void aboutToShow() override;

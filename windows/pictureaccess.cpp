@@ -13,6 +13,11 @@ public:
     explicit SpotAccess(Spot *spot) : QAccessibleWidget(spot, QAccessible::Button) {}
 
     Spot *spot() const { return static_cast<Spot *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? spot()->name() : QAccessibleWidget::text(t);
+    }
     PictureArea *area() const { return qobject_cast<PictureArea *>(spot()->parentWidget()); }
 
     // Only what shows inside the picture area.

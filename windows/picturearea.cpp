@@ -5,6 +5,7 @@
 #include "windows/spot.h"
 #include "windows/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -53,12 +54,9 @@ void PictureArea::display(const Controls &controls, int scene)
     for (int i = 0; i < hotspotCount; ++i) {
         Spot *spot = m_spots[i];
         spot->setPlace(controls.hotspots[i]);
-        const QString name = spotName(scene, Hotspot(i + 1));
-        if (spot->accessibleName() != name)
-            spot->setAccessibleName(name);
+        spot->setName(spotName(scene, Hotspot(i + 1)));
     }
-    if (m_picture->accessibleName() != pictureName())
-        m_picture->setAccessibleName(pictureName());
+    m_picture->setName(pictureName());
     m_screen->setVisible(controls.cpsShown);
 
     // Focus stays on the stop that has it while it is still one, and goes
@@ -69,10 +67,21 @@ void PictureArea::display(const Controls &controls, int scene)
             focused = stop;
     }
     const QList<Spot *> was = m_stops;
+    const QStringList namesWere = m_names;
     findStops(controls);
+    m_names.clear();
+    for (const Spot *stop : std::as_const(m_stops))
+        m_names << stop->name();
     if (focused && !m_stops.contains(focused) && !m_stops.isEmpty()) {
         m_stops.first()->setFocusPolicy(Qt::StrongFocus);
         m_stops.first()->setFocus(Qt::OtherFocusReason);
+    } else if (focused && m_names != namesWere && QAccessible::isActive()) {
+        // The same spot in another scene is another thing to a screen
+        // reader, which hears it as a new focus, as when the keys move.
+        if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(focused))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
     }
     for (int i = 0; i < hotspotCount; ++i) {
         const bool on = controls.hotspotEnabled[i];
@@ -254,6 +263,24 @@ Spot *PictureArea::current() const
 {
     auto *focused = qobject_cast<Spot *>(focusWidget());
     return m_stops.contains(focused) ? focused : m_stops.value(0);
+}
+
+// Held by the area itself, the focus stands on the first stop: Tab goes on
+// to the second, Shift+Tab leaves the picture.
+bool PictureArea::focusNextPrevChild(bool next)
+{
+    if (!hasFocus() || m_stops.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    setKeyboard(true);
+    if (next && m_stops.size() > 1) {
+        m_stops[1]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    QWidget *to = next ? m_stops.first()->nextInFocusChain() : m_stops.first()->previousInFocusChain();
+    while (to != m_stops.first() && !(to->isVisible() && to->isEnabled() && to->focusPolicy() & Qt::TabFocus))
+        to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // The stops pass on the keys they do not know.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QRegion>
+#include <QStringList>
 #include <QPixmap>
 #include <QWidget>
 
@@ -23,7 +24,8 @@ class Spot;
 // the first, whatever the first did to the spots.
 //
 // The keyboard walks the stops: the spots that a click can reach, top left
-// to bottom right, and the bare picture last.
+// to bottom right, and the bare picture last. The game starts with the focus
+// on the area itself, which stands for its first stop.
 class PictureArea : public QWidget
 {
     Q_OBJECT
@@ -66,6 +68,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -82,6 +85,7 @@ private:
     std::array<Spot *, hotspotCount> m_spots{};
     Spot *m_screen = nullptr;
     QList<Spot *> m_stops;
+    QStringList m_names;        // what a screen reader hears of each stop
     QHash<const Spot *, QRegion> m_shown; // where clicks meet each, in 1x pixels
     Spot *m_latched = nullptr;  // what took the last click, owed the second press
     bool m_pressed = false;

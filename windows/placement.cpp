@@ -69,7 +69,10 @@ QFont gothic(qreal points, bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
-    font.setPointSizeF(points);
+    // In the pixels of a 96 dpi screen, as the layout around it is: a
+    // desktop that asks for bigger text gets it through the zoom, which
+    // grows the boxes with the text.
+    font.setPixelSize(qRound(points * 96 / 72));
     font.setBold(bold);
     return font;
 }

@@ -49,5 +49,6 @@ private:
     QPixmap m_picture;
 };
 
-// The proportional Japanese Gothic the game is set in, unzoomed.
+// The proportional Japanese Gothic the game is set in, unzoomed, `points`
+// as large as they come out on a 96 dpi screen whatever the desktop's dpi.
 QFont gothic(qreal points, bool bold = false);

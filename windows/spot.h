@@ -22,6 +22,11 @@ public:
     void setPlace(const QRect &twips);
     void setZoom(int n);
 
+    // What a screen reader hears it called. Asked for when wanted, as a
+    // name that changes with the scene is no news of its own.
+    const QString &name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+
     void setPicture(const QPixmap &picture);
     // A dashed outline, for a player who wants to see where the spots are.
     void setOutlined(bool outlined);
@@ -37,6 +42,7 @@ private:
     void showPlace();
 
     QRect m_place;
+    QString m_name;
     int m_zoom = 1;
     ZoomedPicture m_picture;
     bool m_outlined = false;

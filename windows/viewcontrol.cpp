@@ -43,7 +43,7 @@ ViewControl::ViewControl(MainWindow &window, Settings &settings, QObject *parent
     connect(m_leaveFullScreen, &QAction::triggered, this, [this] { setFullScreen(false); });
     m_window.shareActions(actions());
 
-    m_windowedAt = m_window.pos();
+    m_windowedAt = m_window.geometry().topLeft();
     if (m_settings.fullscreen)
         goFullScreen();
     show();
@@ -98,11 +98,14 @@ void ViewControl::setFullScreen(bool on)
         return;
     }
     if (on) {
-        m_windowedAt = m_window.pos();
+        m_windowedAt = m_window.geometry().topLeft();
         goFullScreen();
     } else {
         m_window.setWindowState(m_window.windowState() & ~Qt::WindowFullScreen);
-        m_window.move(m_windowedAt);
+        // Placed by its inside: the frame that the window manager puts back
+        // around it is not there yet to be counted, and would walk the window
+        // up and left by its own size at every round trip.
+        m_window.setGeometry(QRect(m_windowedAt, m_window.size()));
     }
     show();
 }

@@ -45,7 +45,7 @@ private:
     MainWindow &m_window;
     Settings &m_settings;
     int m_zoom = 1;
-    QPoint m_windowedAt;
+    QPoint m_windowedAt; // where the window's inside stood out of fullscreen
     std::array<QAction *, zoom::largest> m_zoomActions{};
     QAction *m_fullScreen = nullptr;
     QAction *m_leaveFullScreen = nullptr;
