@@ -61,6 +61,9 @@ private slots:
     void theScreenReaderHearsEachEnabledSpotByName();
     void aDialThatAsksTakesWhatIsTypedAndReadsItBack_data();
     void aDialThatAsksTakesWhatIsTypedAndReadsItBack();
+    void theFocusGoesWhereThePlayerActsNextAndShows_data();
+    void theFocusGoesWhereThePlayerActsNextAndShows();
+    void aScreenReaderNeverHearsASpotOfAnotherScene();
 
 private:
     PictureArea *area() const { return static_cast<PictureArea *>(m_play->picm()); }
@@ -319,6 +322,136 @@ void KeyboardTest::aDialThatAsksTakesWhatIsTypedAndReadsItBack()
     spot(dial == 3 ? 2 : 3);
     QCOMPARE(QApplication::focusWidget(), inputed);
     QCOMPARE(inputed->selectedText(), QString::number(dial == 3 ? right : left));
+}
+
+namespace {
+
+enum class Before { Nothing, UseFromBelongings, LookBehind };
+
+} // namespace
+
+void KeyboardTest::theFocusGoesWhereThePlayerActsNextAndShows_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("the start") << Before::Nothing << u"picm"_qs;
+    QTest::newRow("Use in the belongings: where to use it") << Before::UseFromBelongings << u"picm"_qs;
+    QTest::newRow("looking behind hides the picture: Look around") << Before::LookBehind << u"seeing"_qs;
+}
+
+void KeyboardTest::theFocusGoesWhereThePlayerActsNextAndShows()
+{
+    QFETCH(Before, before);
+    QFETCH(QString, focus);
+
+    switch (before) {
+    case Before::Nothing:
+        break;
+    case Before::UseFromBelongings:
+        putInScene(m_play->game(), 4);
+        spot(5); // the safe key
+        arm(9);
+        break;
+    case Before::LookBehind:
+        putInScene(m_play->game(), 2);
+        spot(3);
+        QVERIFY(m_play->picm()->isHidden());
+        break;
+    }
+    m_play->window().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &m_play->window());
+    QWidget *holder = QApplication::focusWidget();
+    QVERIFY(holder);
+    QWidget *top = holder->parentWidget() == area() ? area() : holder;
+    QCOMPARE(top->objectName(), focus);
+    QVERIFY(holder->isVisible());
+    if (top == area()) {
+        // The first stop stands for the picture; one stop and one only is framed.
+        const Spot *current = holder == area() ? area()->stops().first() : static_cast<Spot *>(holder);
+        for (const Spot *stop : area()->stops())
+            QCOMPARE(stop->framed(), stop == current);
+    }
+    // Tab goes on from there as always.
+    key(Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget()->isVisible());
+}
+
+namespace {
+
+// What a screen reader knows of each accessible object: it learns a name
+// when it first meets the object and keeps it until told of a change, as
+// the desktop's accessibility clients cache them.
+struct Listener
+{
+    QHash<QAccessible::Id, QString> names;
+    QStringList focused;
+
+    QString nameOf(QAccessibleInterface *object)
+    {
+        const QAccessible::Id id = QAccessible::uniqueId(object);
+        if (!names.contains(id))
+            names.insert(id, object->text(QAccessible::Name));
+        return names.value(id);
+    }
+};
+
+// Widgets tell a screen reader of each focus move; offscreen no reader is
+// there to be told, so the moves onto spots are heard where they happen.
+class FocusWatch : public QObject
+{
+public:
+    explicit FocusWatch(Listener &listener) : m_listener(listener) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && qobject_cast<Spot *>(watched)) {
+            if (QAccessibleInterface *object = QAccessible::queryAccessibleInterface(watched))
+                m_listener.focused << m_listener.nameOf(object);
+        }
+        return false;
+    }
+
+private:
+    Listener &m_listener;
+};
+
+} // namespace
+
+// Each scene names the same five spots anew. A screen reader that met them
+// in one scene must hear the next scene's names, on every spot it comes to.
+void KeyboardTest::aScreenReaderNeverHearsASpotOfAnotherScene()
+{
+    Listener listener;
+    FocusWatch watch(listener);
+    qApp->installEventFilter(&watch);
+    const auto walkThePicture = [&] {
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(area());
+        for (int i = 0; i < picture->childCount(); ++i)
+            listener.nameOf(picture->child(i));
+    };
+
+    press("seeing");
+    QCOMPARE(m_play->scene(), 1);
+    walkThePicture();
+    key(Qt::Key_Space);
+    key(Qt::Key_Space);
+    QCOMPARE(m_play->scene(), 3);
+    walkThePicture();
+    spot(1, Qt::ShiftModifier);
+    QCOMPARE(m_play->scene(), 9);
+    listener.focused.clear();
+    QStringList safe{pictureName()};
+    for (int k = 1; k <= hotspotCount; ++k)
+        safe << spotName(9, Hotspot(k));
+    // Round the picture and back to where it started.
+    for (int i = 0; i < area()->stops().size(); ++i)
+        key(Qt::Key_Right);
+    QVERIFY(!listener.focused.isEmpty());
+    qApp->removeEventFilter(&watch);
+    for (const QString &heard : std::as_const(listener.focused))
+        QVERIFY2(safe.contains(heard), qPrintable(heard));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,7 +1,9 @@
 #include "windows/itemswindow.h"
 #include "windows/mainwindow.h"
 #include "windows/memowindow.h"
+#include "windows/picturearea.h"
 #include "windows/placement.h"
+#include "windows/spot.h"
 #include "windows/viewcontrol.h"
 #include "windows/settingsmenu.h"
 #include "windows/twips.h"
@@ -21,6 +23,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 // Zoom, fullscreen and the settings menu on the real windows, offscreen, on
 // a screen of 2560 x 1440 where the main window fits at 3x.
@@ -42,6 +46,9 @@ private slots:
     void fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt();
     void theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture();
     void boxesAndMenusComeAtTheGamesZoom();
+    void boxesAndMenusAreTwiceTheirSizeAtTwiceTheZoom();
+    void theFocusFrameAndTheOutlinesGrowWithTheZoom_data();
+    void theFocusFrameAndTheOutlinesGrowWithTheZoom();
     void choicesAreKeptForTheNextStart();
 
 private:
@@ -364,6 +371,97 @@ void ViewTest::boxesAndMenusComeAtTheGamesZoom()
 
     m_play->view().chooseZoom(1);
     QCOMPARE(menu->font().pointSizeF(), points);
+}
+
+// Not only the text: frames, margins, buttons, icons and scroll bars too, so
+// that at 2x a box or menu is its 1x self twice over.
+void ViewTest::boxesAndMenusAreTwiceTheirSizeAtTwiceTheZoom()
+{
+    QMenu *menu = m_play->assembly().settingsMenu();
+    QMenu *languages = menu->findChild<QMenu *>(QStringLiteral("languageMenu"));
+    QScrollBar *scrollBar = m_window->memoWindow()->findChild<QPlainTextEdit *>()->verticalScrollBar();
+    const auto boxSize = [](const std::function<void()> &open) {
+        QSize size;
+        QTimer::singleShot(0, [&size] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            size = box->size();
+            QAbstractButton *no = box->button(QMessageBox::No);
+            (no ? no : box->buttons().constFirst())->click();
+        });
+        open();
+        return size;
+    };
+    // Long enough to wrap at 2x if boxes wrapped where the toolkit does.
+    const QString longText(36, QChar(0x3042));
+    const auto sizes = [&] {
+        const QSize quitBox = boxSize([this] { m_play->press("owari"); });
+        const QSize longBox = boxSize([&] { m_window->box(longText); });
+        menu->popup(QPoint(0, 0));
+        const QSize menuSize = menu->size();
+        menu->hide();
+        return QList<QSize>{quitBox, longBox, menuSize, languages->sizeHint(), QSize(scrollBar->sizeHint().width(), 0)};
+    };
+    m_play->view().chooseZoom(1);
+    const QList<QSize> once = sizes();
+    m_play->view().chooseZoom(2);
+    const QList<QSize> twice = sizes();
+    const QStringList what{"the Quit box", "a long box", "the settings menu", "the language menu",
+                           "the memo's scroll bar"};
+    for (int i = 0; i < what.size(); ++i) {
+        const QSize expected = once[i] * 2;
+        QVERIFY2(!once[i].isEmpty() || i == 4, qPrintable(what[i]));
+        QVERIFY2(qAbs(twice[i].width() - expected.width()) <= 4 && qAbs(twice[i].height() - expected.height()) <= 4,
+                 qPrintable(QStringLiteral("%1: %2 x %3 at 2x, %4 x %5 at 1x")
+                                .arg(what[i])
+                                .arg(twice[i].width())
+                                .arg(twice[i].height())
+                                .arg(once[i].width())
+                                .arg(once[i].height())));
+    }
+}
+
+void ViewTest::theFocusFrameAndTheOutlinesGrowWithTheZoom_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("3x") << 3;
+}
+
+// Bands of colour, each as wide as the zoom, from the edge of a spot inwards:
+// one of them shows on any picture, dark or light.
+void ViewTest::theFocusFrameAndTheOutlinesGrowWithTheZoom()
+{
+    QFETCH(int, zoom);
+    m_play->view().chooseZoom(zoom);
+    putInScene(m_window->game(), 9);
+    QVERIFY(activate(m_window));
+    auto *area = static_cast<PictureArea *>(m_play->picm());
+    area->setFocus(Qt::OtherFocusReason);
+    QTest::keyPress(m_window, MainWindow::revealKey);
+
+    const auto bandsOf = [zoom](Spot *spot, int count) {
+        const QImage shown = spot->grab().toImage();
+        QList<QRgb> out;
+        const int y = shown.height() / 2;
+        for (int band = 0; band < count; ++band) {
+            const QRgb colour = shown.pixel(band * zoom, y);
+            for (int x = band * zoom; x < (band + 1) * zoom; ++x) {
+                if (shown.pixel(x, y) != colour)
+                    return QList<QRgb>();
+            }
+            out << (colour & RGB_MASK);
+        }
+        return out;
+    };
+    Spot *framed = area->stops().first();
+    QVERIFY(framed->framed());
+    QCOMPARE(bandsOf(framed, 3), (QList<QRgb>{0x000000, 0xffffff, 0x000000}));
+    Spot *outlined = area->stops().last() == framed ? nullptr : area->stops()[1];
+    QVERIFY(outlined && !outlined->framed());
+    QCOMPARE(bandsOf(outlined, 2), (QList<QRgb>{0x000000, 0xffff00}));
+    QTest::keyRelease(m_window, MainWindow::revealKey);
 }
 
 void ViewTest::choicesAreKeptForTheNextStart()

@@ -48,6 +48,7 @@ SettingsMenu *GameAssembly::settingsMenu()
 {
     if (!m_menu) {
         m_menu = new SettingsMenu(m_settings, m_language, *m_view, m_window.get());
+        m_window->dressPopup(m_menu);
         connect(m_menu, &SettingsMenu::shownChanged, m_window.get(), &MainWindow::applySettings);
     }
     return m_menu;

@@ -117,6 +117,16 @@ void ItemsWindow::focusFirst()
         (*first)->setFocus(Qt::TabFocusReason);
 }
 
+// The window draws every frame at its width for the zoom; the slot with the
+// focus keeps its thicker one.
+void ItemsWindow::zoomChanged()
+{
+    for (QLabel *slot : m_slots) {
+        if (slot->hasFocus())
+            slot->setLineWidth(3 * zoom());
+    }
+}
+
 void ItemsWindow::refresh()
 {
     // Hidden, it shows nothing; the next showing brings it up to date.
@@ -150,7 +160,7 @@ bool ItemsWindow::eventFilter(QObject *watched, QEvent *event)
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             // A thick frame is the slot's focus mark.
-            (*at)->setLineWidth(event->type() == QEvent::FocusIn ? 3 : 1);
+            (*at)->setLineWidth(zoom() * (event->type() == QEvent::FocusIn ? 3 : 1));
             break;
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
@@ -198,6 +208,7 @@ void ItemsWindow::use()
 {
     hide();
     m_game.useItem();
+    emit used();
 }
 
 void ItemsWindow::back()

@@ -19,9 +19,14 @@ public:
 
     void refresh();
 
+signals:
+    // An item is in hand, to be used where the player clicks next.
+    void used();
+
 protected:
     void aboutToShow() override;
     void focusFirst() override;
+    void zoomChanged() override;
     void retranslate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

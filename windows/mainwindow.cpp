@@ -12,6 +12,7 @@
 #include "windows/pictureplaces.h"
 #include "windows/settings.h"
 #include "windows/spot.h"
+#include "windows/zoomedbox.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,12 +32,6 @@ const QString appTitle = QStringLiteral("kolvane");
 
 // The client area, in twips.
 constexpr QRect sformPlace(1620, 1590, 7455, 5970);
-
-// The boxes take the window's font, and with it its zoom.
-void zoomLikeParent(QWidget *popup)
-{
-    popup->setAttribute(Qt::WA_WindowPropagation);
-}
 
 } // namespace
 
@@ -170,6 +165,14 @@ ItemsWindow *MainWindow::itemsWindow()
         m_items->setZoom(zoom());
         m_items->placeBeside(*this);
         connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::closeRequested);
+        // The item in hand is used where the player clicks next: on the
+        // picture, or, while it is hidden, after Look around.
+        connect(m_items, &ItemsWindow::used, this, [this] {
+            if (m_picm->isHidden())
+                m_seeing->setFocus(Qt::OtherFocusReason);
+            else
+                m_picm->setFocus(Qt::OtherFocusReason);
+        });
     }
     return m_items;
 }
@@ -210,7 +213,13 @@ void MainWindow::display()
     const Controls &c = m_game.controls();
     m_memoButton->setEnabled(c.memoFound);
     m_seeing->setEnabled(c.seeingEnabled);
+    // Looking behind hides the picture with the focus in it; the focus goes
+    // where it is seen, and to what shows the picture again.
+    const bool focusHidden = !c.picmShown && !m_picm->isHidden()
+                             && (m_picm == focusWidget() || m_picm->isAncestorOf(focusWidget()));
     m_picm->setVisible(c.picmShown);
+    if (focusHidden)
+        (m_seeing->isEnabled() ? m_seeing : m_motimono)->setFocus(Qt::OtherFocusReason);
     m_picm->display(c, m_game.state().scene);
     m_inputed->setVisible(c.promptShown);
     m_kimeru->setVisible(c.promptShown);
@@ -267,16 +276,13 @@ void MainWindow::box(const QString &text)
 {
     // The box stands over what the action has changed so far.
     display();
-    QMessageBox box(QMessageBox::NoIcon, appTitle, text, QMessageBox::Ok, this);
-    zoomLikeParent(&box);
+    ZoomedBox box(QMessageBox::NoIcon, appTitle, text, QMessageBox::Ok, this);
     box.exec();
 }
 
 bool MainWindow::confirmQuit()
 {
-    QMessageBox box(QMessageBox::Warning, appTitle, tr("本当に終了しますか？"),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    zoomLikeParent(&box);
+    ZoomedBox box(QMessageBox::Warning, appTitle, tr("本当に終了しますか？"), QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -285,10 +291,9 @@ std::optional<QPixmap> MainWindow::load(const QString &file)
     QString problem;
     const QImage image = readPicture(file, &problem);
     if (image.isNull()) {
-        QMessageBox box(QMessageBox::Critical, appTitle,
-                        tr("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem),
-                        QMessageBox::Ok, this);
-        zoomLikeParent(&box);
+        ZoomedBox box(QMessageBox::Critical, appTitle,
+                      tr("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem), QMessageBox::Ok,
+                      this);
         box.exec();
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "windows/memoeditor.h"
 #include "rules/memopad.h"
+#include "windows/zoomedbox.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,9 +89,8 @@ void MemoWindow::saveBeforeEnd(bool ask)
 
 bool MemoWindow::askRetry()
 {
-    QMessageBox box(QMessageBox::Warning, tr("日記帳"), tr("ファイルの書き込みに失敗しました"),
-                    QMessageBox::Retry | QMessageBox::Cancel, parentWidget());
-    box.setAttribute(Qt::WA_WindowPropagation);
+    ZoomedBox box(QMessageBox::Warning, tr("日記帳"), tr("ファイルの書き込みに失敗しました"),
+                  QMessageBox::Retry | QMessageBox::Cancel, this, parentWidget());
     return box.exec() == QMessageBox::Retry;
 }
 

@@ -51,13 +51,25 @@ void PictureArea::setScreen(const QPixmap &screen)
 
 void PictureArea::display(const Controls &controls, int scene)
 {
+    QList<Spot *> renamed;
     for (int i = 0; i < hotspotCount; ++i) {
         Spot *spot = m_spots[i];
         spot->setPlace(controls.hotspots[i]);
-        spot->setName(spotName(scene, Hotspot(i + 1)));
+        const QString name = spotName(scene, Hotspot(i + 1));
+        if (name != spot->name()) {
+            spot->setName(name);
+            renamed << spot;
+        }
     }
     m_picture->setName(pictureName());
     m_screen->setVisible(controls.cpsShown);
+    // The same spot in another scene is another thing to a screen reader.
+    // It comes with a new identity, so that no reader goes on calling it by
+    // the name it learned in the scene before.
+    for (Spot *spot : std::as_const(renamed)) {
+        if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(spot))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+    }
 
     // Focus stays on the stop that has it while it is still one, and goes
     // to the first stop before the one it was on is switched off.
@@ -67,19 +79,12 @@ void PictureArea::display(const Controls &controls, int scene)
             focused = stop;
     }
     const QList<Spot *> was = m_stops;
-    const QStringList namesWere = m_names;
     findStops(controls);
-    m_names.clear();
-    for (const Spot *stop : std::as_const(m_stops))
-        m_names << stop->name();
     if (focused && !m_stops.contains(focused) && !m_stops.isEmpty()) {
         m_stops.first()->setFocusPolicy(Qt::StrongFocus);
         m_stops.first()->setFocus(Qt::OtherFocusReason);
-    } else if (focused && m_names != namesWere && QAccessible::isActive()) {
-        // The same spot in another scene is another thing to a screen
-        // reader, which hears it as a new focus, as when the keys move.
-        if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(focused))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+    } else if (focused && renamed.contains(focused)) {
+        // Heard as a new focus, as when the keys move.
         QAccessibleEvent event(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
@@ -94,6 +99,7 @@ void PictureArea::display(const Controls &controls, int scene)
         spot->setFocusPolicy(m_stops.contains(spot) ? Qt::StrongFocus : Qt::NoFocus);
     m_picture->setFocusPolicy(m_stops.contains(m_picture) ? Qt::StrongFocus : Qt::NoFocus);
     showOutlines();
+    showFocus();
     if (m_stops != was)
         emit stopsChanged();
 }
@@ -225,7 +231,6 @@ void PictureArea::mousePressEvent(QMouseEvent *event)
         m_pressed = true;
         m_clicked = false;
     }
-    // A mouse player sees the picture as it is; the frame is the keyboard's.
     setKeyboard(false);
 }
 
@@ -324,14 +329,37 @@ bool PictureArea::eventFilter(QObject *watched, QEvent *event)
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
             setKeyboard(true);
     }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        showFocus();
     return QWidget::eventFilter(watched, event);
 }
 
-// The player is on the keys: the focus frame shows.
+void PictureArea::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    showFocus();
+}
+
+void PictureArea::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    showFocus();
+}
+
+// The player is on the keys: the focus frame shows. A mouse player sees the
+// picture as it is.
 void PictureArea::setKeyboard(bool on)
 {
+    m_keyboard = on;
+    showFocus();
+}
+
+// On the stop with the focus, or on the first while the area itself holds it.
+void PictureArea::showFocus()
+{
+    const Spot *first = m_stops.value(0);
     for (Spot *stop : findChildren<Spot *>(Qt::FindDirectChildrenOnly))
-        stop->setFramed(on);
+        stop->setFramed(m_keyboard && (stop->hasFocus() || (stop == first && hasFocus())));
 }
 
 // A right click on the picture is the game's, not the settings menu's.

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QList>
 #include <QRegion>
-#include <QStringList>
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,7 +24,7 @@ class Spot;
 //
 // The keyboard walks the stops: the spots that a click can reach, top left
 // to bottom right, and the bare picture last. The game starts with the focus
-// on the area itself, which stands for its first stop.
+// on the area itself, which stands for its first stop and shows it framed.
 class PictureArea : public QWidget
 {
     Q_OBJECT
@@ -69,6 +68,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -78,6 +79,7 @@ private:
     Spot *spotAt(QPoint at) const;
     Spot *current() const;
     void setKeyboard(bool on);
+    void showFocus();
     void findStops(const Controls &controls);
     void showOutlines();
 
@@ -85,11 +87,11 @@ private:
     std::array<Spot *, hotspotCount> m_spots{};
     Spot *m_screen = nullptr;
     QList<Spot *> m_stops;
-    QStringList m_names;        // what a screen reader hears of each stop
     QHash<const Spot *, QRegion> m_shown; // where clicks meet each, in 1x pixels
     Spot *m_latched = nullptr;  // what took the last click, owed the second press
     bool m_pressed = false;
     bool m_clicked = false;     // the last press ended in a click
     bool m_revealed = false;
+    bool m_keyboard = true;     // the focus frame shows; a game starts on the keys
     int m_zoom = 1;
 };

@@ -15,8 +15,6 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &
     , m_view(view)
 {
     setObjectName(QStringLiteral("settingsMenu"));
-    // The menus take the window's font, and with it its zoom.
-    setAttribute(Qt::WA_WindowPropagation);
     m_captions = toggle("captionsAction", &Settings::captions);
 
     m_languages = addMenu(QString());

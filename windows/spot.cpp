@@ -1,5 +1,7 @@
 #include "windows/spot.h"
 
+#include "windows/focusframe.h"
+
 #include <QPainter>
 
 Spot::Spot(const QString &name, QWidget *parent)
@@ -56,32 +58,10 @@ void Spot::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (!m_picture.isNull())
         m_picture.draw(p, QPoint(0, 0), m_zoom);
-
-    // Drawn in two colours, so they show on light and on dark pictures alike.
-    auto outline = [&p](QRect r, const QColor &colour, Qt::PenStyle style) {
-        r.adjust(0, 0, -1, -1);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-        p.drawRect(r);
-        p.setPen(QPen(colour, 1, style));
-        p.drawRect(r);
-    };
+    // Around what shows of it: a spot may reach past the picture's edge.
+    const QRect shown = parentWidget() ? rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()) : rect();
     if (m_outlined)
-        outline(rect(), Qt::yellow, Qt::DashLine);
-    if (m_framed && hasFocus()) {
-        outline(rect(), Qt::white, Qt::SolidLine);
-        outline(rect().adjusted(1, 1, -1, -1), Qt::white, Qt::DotLine);
-    }
-}
-
-void Spot::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void Spot::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
+        marks::outline(p, shown, m_zoom);
+    if (m_framed)
+        marks::focusFrame(p, shown, m_zoom);
 }

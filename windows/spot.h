@@ -28,15 +28,14 @@ public:
     void setName(const QString &name) { m_name = name; }
 
     void setPicture(const QPixmap &picture);
-    // A dashed outline, for a player who wants to see where the spots are.
+    // An outline, for a player who wants to see where the spots are.
     void setOutlined(bool outlined);
-    // The focus frame shows only while the player is on the keys.
+    // The focus frame: the picture area says which spot the keys are on.
     void setFramed(bool framed);
+    bool framed() const { return m_framed; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void showPlace();

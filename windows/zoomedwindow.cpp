@@ -3,13 +3,13 @@
 #include "windows/picturefile.h"
 #include "windows/placement.h"
 #include "windows/twips.h"
+#include "windows/zoomedstyle.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QAbstractScrollArea>
 #include <QLabel>
-#include <QScrollBar>
-#include <QStyle>
+#include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 
 ZoomedWindow::ZoomedWindow(const QRect &twips, QWidget *parent)
@@ -57,12 +57,6 @@ void ZoomedWindow::layOut(QWidget *child, const Laid &laid)
     // A new font lays a long memo out again, so only a changed one is set.
     if (laid.font && child->font() != zoom::font(*laid.font, m_zoom))
         child->setFont(zoom::font(*laid.font, m_zoom));
-    // Scroll bars are the style's size, which knows no zoom.
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(child)) {
-        const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-        area->verticalScrollBar()->setStyleSheet(
-            m_zoom == 1 ? QString() : QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(extent * m_zoom));
-    }
     if (auto *label = qobject_cast<QLabel *>(child)) {
         if (label->frameShape() == QFrame::Box)
             label->setLineWidth(m_zoom);
@@ -92,10 +86,29 @@ void ZoomedWindow::setZoom(int n)
         setFont(zoom::font(QApplication::font(), m_zoom));
     else if (testAttribute(Qt::WA_SetFont))
         setFont(QFont());
+    // Frames, margins and scroll bars too, and the menus made so far.
+    ZoomedStyle::at(m_zoom)->dress(this);
     for (auto it = m_laid.cbegin(); it != m_laid.cend(); ++it)
         layOut(it.key(), it.value());
     zoomChanged();
     update();
+}
+
+void ZoomedWindow::dressPopup(QWidget *popup) const
+{
+    popup->setAttribute(Qt::WA_WindowPropagation);
+    ZoomedStyle::at(m_zoom)->dress(popup);
+    // A box sets its text off from its icon by a few pixels of its own; it
+    // fits itself round them again when it is shown.
+    if (auto *box = qobject_cast<QMessageBox *>(popup); box && box->layout()) {
+        for (int i = 0; i < box->layout()->count(); ++i) {
+            if (QSpacerItem *gap = box->layout()->itemAt(i)->spacerItem()) {
+                const QSize at1 = gap->sizeHint();
+                gap->changeSize(at1.width() * m_zoom, at1.height(), QSizePolicy::Fixed, QSizePolicy::Fixed);
+            }
+        }
+        box->layout()->invalidate();
+    }
 }
 
 void ZoomedWindow::placeBeside(const ZoomedWindow &main)

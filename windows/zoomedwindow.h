@@ -11,8 +11,8 @@ class QLabel;
 
 // One of the game's three windows: fixed size, a close button, no minimise
 // or maximise, the program icon. Its children are placed in twips and set in
-// fonts of their own, and it shows them all at the zoom it is given. The
-// boxes and menus it opens take its font, so they are at its zoom too.
+// fonts of their own, and it shows them all at the zoom it is given, with
+// the boxes and menus it opens.
 class ZoomedWindow : public QWidget
 {
     Q_OBJECT
@@ -28,6 +28,9 @@ public:
     QPoint origin() const { return m_origin; }
     // The client area, in twips, as the game would place it.
     const QRect &place() const { return m_place; }
+    // Shows a box or menu that this window opens at its zoom; it follows
+    // later changes of the zoom while it stays a child of the window.
+    void dressPopup(QWidget *popup) const;
     // Puts the window at its own place, or, over a fullscreen `main` window,
     // where it would stand beside the game centred in it.
     void placeBeside(const ZoomedWindow &main);

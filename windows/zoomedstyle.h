@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The desktop's own look, n times its size: frames, margins, spacing, icons,
+// scroll bars and the minimum sizes of buttons and menu items, for the boxes
+// and menus the game opens and the controls of its windows. Its focus frame
+// is the game's, as wide as the zoom.
+class ZoomedStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // One for each zoom, shared by every window and kept while the program
+    // runs, since a widget holds on to its style.
+    static ZoomedStyle *at(int n);
+
+    int zoom() const { return m_zoom; }
+
+    // Gives `widget` and everything in it this look; their fonts are theirs.
+    void dress(QWidget *widget);
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                      Qt::Orientation orientation, const QStyleOption *option = nullptr,
+                      const QWidget *widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                           const QWidget *widget) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+
+private:
+    explicit ZoomedStyle(int n);
+
+    int m_zoom;
+    mutable bool m_atOne = false; // the desktop's style is asking, for a size at 1x
+};
