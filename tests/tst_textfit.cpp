@@ -545,7 +545,8 @@ void TextFitTest::measureRooms()
             }
         }
         // The number box and its button stand over the bottom of the message
-        // line; its lines keep the style's spacing above them.
+        // line; its lines keep the style's spacing above them, which is
+        // the window's style and at its zoom.
         const QLabel *labmes = label(&window, QStringLiteral("labmes"));
         Room beside = rooms.value(line);
         int spacing = labmes->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
@@ -555,7 +556,7 @@ void TextFitTest::measureRooms()
         for (const char *name : {"inputed", "kimeru"}) {
             const QWidget *prompt = window.findChild<QWidget *>(QLatin1String(name));
             const int top = labmes->mapFromGlobal(prompt->mapToGlobal(QPoint(0, 0))).y();
-            beside.clearAbove = qMin(beside.clearAbove, top - spacing * zoom);
+            beside.clearAbove = qMin(beside.clearAbove, top - spacing);
         }
         rooms[lineBesidePrompt] = beside;
     }
@@ -620,7 +621,8 @@ void TextFitTest::everyTextFitsWhereTheGameShowsIt()
             break;
         case Where::Box:
         case Where::NoticeReason: {
-            // Boxes are not zoomed: they keep the desktop's font.
+            // Boxes are measured at 1x: at every other zoom a box is its 1x
+            // self multiplied.
             const QString box = p.where == Where::Box
                 ? shown
                 : filled(translated(notice, english), {QStringLiteral("kolvamemo.txt"), shown});

@@ -66,10 +66,12 @@ void PictureArea::display(const Controls &controls, int scene)
     // The same spot in another scene is another thing to a screen reader.
     // It comes with a new identity, so that no reader goes on calling it by
     // the name it learned in the scene before.
-    for (Spot *spot : std::as_const(renamed)) {
+    const auto renew = [](Spot *spot) {
         if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(spot))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
-    }
+    };
+    for (Spot *spot : std::as_const(renamed))
+        renew(spot);
 
     // Focus stays on the stop that has it while it is still one, and goes
     // to the first stop before the one it was on is switched off.
@@ -83,8 +85,11 @@ void PictureArea::display(const Controls &controls, int scene)
     if (focused && !m_stops.contains(focused) && !m_stops.isEmpty()) {
         m_stops.first()->setFocusPolicy(Qt::StrongFocus);
         m_stops.first()->setFocus(Qt::OtherFocusReason);
-    } else if (focused && renamed.contains(focused)) {
-        // Heard as a new focus, as when the keys move.
+    } else if (focused && !renamed.isEmpty()) {
+        // In a new scene the spot with the focus is new too, under the same
+        // name or not, and heard as a new focus, as when the keys move.
+        if (!renamed.contains(focused))
+            renew(focused);
         QAccessibleEvent event(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
