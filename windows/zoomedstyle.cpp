@@ -121,13 +121,22 @@ QIcon ZoomedStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     return QIcon(QPixmap::fromImage(zoom::pixels(at1.pixmap(QSize(side, side), 1.0).toImage(), m_zoom)));
 }
 
+// Some styles mark a focused button with no more than a tint of its edge.
+void ZoomedStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && option->state & State_HasFocus)
+        marks::focusFrame(*painter, subElementRect(SE_PushButtonFocusRect, option, widget), m_zoom);
+}
+
 void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const
 {
-    // Shown once the player is on the keys, as the desktop does.
+    // Shown however the focus came, as on the desktop the game was made
+    // for: the game itself moves it where the player acts next.
     if (element == PE_FrameFocusRect) {
-        if (option->state & State_KeyboardFocusChange)
-            marks::focusFrame(*painter, option->rect, m_zoom);
+        marks::focusFrame(*painter, option->rect, m_zoom);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
