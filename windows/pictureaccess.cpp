@@ -10,9 +10,14 @@ namespace {
 class SpotAccess : public QAccessibleWidget
 {
 public:
-    explicit SpotAccess(Spot *spot) : QAccessibleWidget(spot, QAccessible::Button) {}
+    explicit SpotAccess(Spot *spot) : QAccessibleWidget(spot, QAccessible::Button) { spot->setKnownToReaders(true); }
+    ~SpotAccess() override
+    {
+        if (Spot *met = spot())
+            met->setKnownToReaders(false);
+    }
 
-    Spot *spot() const { return static_cast<Spot *>(widget()); }
+    Spot *spot() const { return qobject_cast<Spot *>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {

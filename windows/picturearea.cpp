@@ -67,6 +67,8 @@ void PictureArea::display(const Controls &controls, int scene)
     // It comes with a new identity, so that no reader goes on calling it by
     // the name it learned in the scene before.
     const auto renew = [](Spot *spot) {
+        if (!spot->knownToReaders())
+            return;
         if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(spot))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
     };

@@ -26,6 +26,10 @@ public:
     // name that changes with the scene is no news of its own.
     const QString &name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
+    // Whether a screen reader has met it as it stands: one that has not
+    // knows no name of it to forget.
+    bool knownToReaders() const { return m_known; }
+    void setKnownToReaders(bool known) { m_known = known; }
 
     void setPicture(const QPixmap &picture);
     // An outline, for a player who wants to see where the spots are.
@@ -46,4 +50,5 @@ private:
     ZoomedPicture m_picture;
     bool m_outlined = false;
     bool m_framed = false;
+    bool m_known = false;
 };
