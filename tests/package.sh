@@ -77,8 +77,10 @@ dpkg --root="$root" --log=/dev/null -i "$deb" > /dev/null
 
 step "starting the game from its menu entry's command"
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/invalid.kolvane.kolvane.desktop")
-launcher=$(PATH="$root/usr/games:$root/usr/bin" command -v "$command") ||
-    { echo "Exec=$command is not on the installed path"; exit 1; }
+# By its full path: a root shell and some desktops have no /usr/games on
+# their PATH, and the game is started here with none.
+[ "$command" = /usr/games/kolvane ] || { echo "Exec=$command is not the installed command's full path"; exit 1; }
+launcher=$root$command
 play="$work/a player/data"
 cat > "$work/run-game.sh" <<'RUN'
 set -u
@@ -94,7 +96,7 @@ wait "$pid"
 echo "main window $window of $exe"
 RUN
 mkdir -m 700 "$work/runtime"
-HOME="$work/home" XDG_DATA_HOME="$play" XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 1024x768x24" \
+PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$play" XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 1024x768x24" \
     bash "$work/run-game.sh" "$launcher" "$root/usr/libexec/kolvane/kolvane"
 [ -L "$play/kolvane/pic1.rle" ] || { echo "no play folder"; exit 1; }
 printf 'memo\r\n' > "$play/kolvane/kolvamemo.txt"
