@@ -3,8 +3,10 @@
 # from a copy of this checkout with dpkg-buildpackage, checked by lintian,
 # installed into an empty root, started from its menu entry's command until
 # its main window shows on an X server, then purged, leaving nothing behind.
-# Needs root (dpkg --root), xvfb-run and xdotool. DEB_BUILD_OPTIONS passes
-# through, so DEB_BUILD_OPTIONS=nocheck skips the tests inside the build.
+# A package that passes is kept in build-package/ of the checkout, to be
+# installed from there. Needs root (dpkg --root), xvfb-run and xdotool.
+# DEB_BUILD_OPTIONS passes through, so DEB_BUILD_OPTIONS=nocheck skips the
+# tests inside the build.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -107,4 +109,10 @@ if dpkg-query --root="$root" -W kolvane > /dev/null 2>&1; then echo "still known
 diff <(echo "$before") <(outside_db) || { echo "the purge left these behind"; exit 1; }
 # The player's own folder is never the package's to remove.
 [ "$(cat "$play/kolvane/kolvamemo.txt")" = $'memo\r' ]
-step "built, lintian clean, installed, started and purged without a trace"
+
+# Only a package that passed all of this replaces the one kept before.
+kept=$src/build-package
+mkdir -p "$kept"
+rm -f "$kept"/kolvane_*
+cp "$deb" "$work"/kolvane_*.changes "$work"/kolvane_*.buildinfo "$kept/"
+step "built, lintian clean, installed, started and purged without a trace; kept as ${kept#"$src"/}/${deb##*/}"
