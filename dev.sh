@@ -21,6 +21,8 @@ test_packages=(
     weston xvfb xauth xdotool
     build-essential debhelper dpkg-dev lintian
     python3 pulseaudio pulseaudio-utils
+    # dbus-launch, without which the test for leftover bus daemons cannot fail
+    dbus-x11
 )
 
 # Another program installing packages holds these; apt-get would stop at once

@@ -3,6 +3,7 @@
 #include "windows/onegame.h"
 #include "windows/language.h"
 #include "windows/settings.h"
+#include "windows/sessionbus.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
+    keepToTheSessionBus();
     QApplication app(argc, argv);
     // Also the name in the lock file, by which a live holder is told from a stale lock.
     app.setApplicationName(QStringLiteral("kolvane"));
