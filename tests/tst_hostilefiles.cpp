@@ -333,12 +333,14 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     Settings everything = two;
     everything.fullscreen = everything.captions = everything.revealHotspots = everything.pointingCursor = true;
     everything.language = QStringLiteral("en");
+    everything.volume = 40;
+    everything.muted = true;
 
     QTest::newRow("empty") << file << QByteArray() << Settings() << false;
     QTest::newRow("every setting good")
         << file
         << QByteArray("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
-                      "pointingCursor=true\nlanguage=en\n")
+                      "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\n")
         << everything << false;
     QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true;
     QTest::newRow("zoom 0") << file << QByteArray("[General]\nzoom=0\n") << Settings() << true;
@@ -348,6 +350,10 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     QTest::newRow("fullscreen maybe") << file << QByteArray("[General]\nfullscreen=maybe\n") << Settings() << true;
     QTest::newRow("an unknown language") << file << QByteArray("[General]\nlanguage=xx\n") << Settings() << true;
     QTest::newRow("a list for a number") << file << QByteArray("[General]\nzoom=2, 3\n") << Settings() << true;
+    QTest::newRow("volume past 100") << file << QByteArray("[General]\nvolume=101\n") << Settings() << true;
+    QTest::newRow("volume negative") << file << QByteArray("[General]\nvolume=-1\n") << Settings() << true;
+    QTest::newRow("volume in decibels") << file << QByteArray("[General]\nvolume=-6dB\n") << Settings() << true;
+    QTest::newRow("muted maybe") << file << QByteArray("[General]\nmuted=maybe\n") << Settings() << true;
     QTest::newRow("one bad value among good ones")
         << file << QByteArray("[General]\nzoom=2\nfullscreen=perhaps\n") << two << true;
     QTest::newRow("binary") << file << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe[=]\0zoom=\xff", 22) << Settings()

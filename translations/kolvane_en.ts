@@ -824,4 +824,19 @@ Please carry on in the window that started first.</translation>
         <translation>picture</translation>
     </message>
 </context>
+<context>
+    <name>VolumeMenu</name>
+    <message>
+        <source>音量：消音</source>
+        <translation>Volume: muted</translation>
+    </message>
+    <message>
+        <source>音量：%1%</source>
+        <translation>Volume: %1%</translation>
+    </message>
+    <message>
+        <source>音を消す</source>
+        <translation>Mute</translation>
+    </message>
+</context>
 </TS>

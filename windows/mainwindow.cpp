@@ -8,6 +8,7 @@
 #include "windows/itemswindow.h"
 #include "windows/language.h"
 #include "windows/memowindow.h"
+#include "windows/volumemenu.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -142,6 +143,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(originOf(this))); });
+    VolumeMenu::apply(m_settings, m_sound);
     makeViewActions();
     m_windowedAt = pos();
     if (m_settings.fullscreen)
@@ -452,6 +454,8 @@ QMenu *MainWindow::settingsMenu()
         };
         toggle("revealHotspots", &Settings::revealHotspots);
         toggle("pointingCursor", &Settings::pointingCursor);
+        m_settingsMenu->addSeparator();
+        m_settingsMenu->addMenu(new VolumeMenu(m_settings, m_sound, m_settingsMenu));
         retranslate();
     }
     return m_settingsMenu;

@@ -83,6 +83,8 @@ Settings Settings::load()
     r.read("revealHotspots", out.revealHotspots);
     r.read("pointingCursor", out.pointingCursor);
     r.read("language", out.language, {u"ja", u"en", u""});
+    r.read("volume", out.volume, 0, 100);
+    r.read("muted", out.muted);
     if (r.bad()) {
         std::fprintf(stderr, "kolvane: %s: some settings were not understood; their defaults are used\n",
                      qPrintable(s.fileName()));
@@ -100,4 +102,11 @@ void Settings::save() const
     s.setValue(QStringLiteral("revealHotspots"), revealHotspots);
     s.setValue(QStringLiteral("pointingCursor"), pointingCursor);
     s.setValue(QStringLiteral("language"), language);
+    s.setValue(QStringLiteral("volume"), volume);
+    s.setValue(QStringLiteral("muted"), muted);
+}
+
+QString Settings::fileName()
+{
+    return store().fileName();
 }

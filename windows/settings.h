@@ -13,11 +13,15 @@ struct Settings
     bool revealHotspots = false;  // outline the enabled hotspots
     bool pointingCursor = false;  // a pointing hand over hotspots
     QString language;             // "ja", "en", or empty for the desktop's
+    int volume = 100;             // percent of each sound's own loudness, on the mixer's scale
+    bool muted = false;
 
     // A value that is missing or makes no sense is the default; one line on
     // standard error says which file was not understood.
     static Settings load();
     void save() const;
+    // Where they are kept.
+    static QString fileName();
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };
