@@ -306,11 +306,11 @@ void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()
     QMenu *menu = m_window->settingsMenu();
     QStringList offered;
     for (QAction *action : menu->actions()) {
-        // The switches without a key (captions, language) are not the view's.
+        // The switches without a key (captions, language, volume) are left out.
         if (action->isVisible() && !action->isSeparator() && !action->shortcut().isEmpty())
             offered << action->shortcut().toString();
     }
-    QCOMPARE(offered, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3", "F11"}));
+    QCOMPARE(offered, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3", "F11", "F1"}));
 
     QContextMenuEvent onPicture(QContextMenuEvent::Mouse, QPoint(20, 20), m_play->picm()->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(m_play->picm(), &onPicture);

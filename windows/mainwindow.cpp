@@ -5,6 +5,7 @@
 #include "windows/picturefile.h"
 #include "rules/spotnames.h"
 #include "rules/twips.h"
+#include "windows/help.h"
 #include "windows/itemswindow.h"
 #include "windows/language.h"
 #include "windows/memowindow.h"
@@ -143,6 +144,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(originOf(this))); });
+    m_help = new Help(this);
     VolumeMenu::apply(m_settings, m_sound);
     makeViewActions();
     m_windowedAt = pos();
@@ -456,6 +458,7 @@ QMenu *MainWindow::settingsMenu()
         toggle("pointingCursor", &Settings::pointingCursor);
         m_settingsMenu->addSeparator();
         m_settingsMenu->addMenu(new VolumeMenu(m_settings, m_sound, m_settingsMenu));
+        m_settingsMenu->addAction(m_help->action());
         retranslate();
     }
     return m_settingsMenu;

@@ -22,6 +22,7 @@ class QPushButton;
 class PictureArea;
 class ItemsWindow;
 class MemoWindow;
+class Help;
 
 // `sform`: the stage of the whole game. It forwards the player's clicks to
 // the rules and shows what they changed; it decides nothing itself.
@@ -40,6 +41,7 @@ public:
     MemoPad &memoPad() { return m_memo; }
     ItemsWindow *itemsWindow();
     MemoWindow *memoWindow();
+    Help *help() const { return m_help; }
 
     // Shows the game's lasting state: what is shown, enabled and open.
     void display();
@@ -129,4 +131,5 @@ private:
     QPushButton *m_kimeru = nullptr;
     ItemsWindow *m_items = nullptr;
     MemoWindow *m_memoWindow = nullptr;
+    Help *m_help = nullptr;
 };
