@@ -545,6 +545,21 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>メッセージの履歴</source>
+        <translation>Message history</translation>
+    </message>
+    <message>
+        <source>これまでのメッセージ（古い順）</source>
+        <translation>The messages so far, oldest first</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Items</name>
     <message>
         <source>カセットテープ</source>

@@ -1,36 +1,18 @@
 #include "windows/help.h"
 
 #include "windows/placement.h"
+#include "windows/readingwindow.h"
 #include "windows/settings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
 
 namespace {
-
-class HelpWindow : public QWidget
-{
-public:
-    explicit HelpWindow(QWidget *parent)
-        : QWidget(parent)
-    {
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Escape)
-            close();
-        else
-            QWidget::keyPressEvent(event);
-    }
-};
 
 QString escaped(const QString &text)
 {
@@ -118,13 +100,15 @@ QString Help::text()
     return html;
 }
 
+QWidget *Help::window() const
+{
+    return m_window;
+}
+
 void Help::open()
 {
     if (!m_window) {
-        m_window = new HelpWindow(m_main);
-        m_window->setObjectName(QStringLiteral("help"));
-        makeGameWindow(m_window, QString(), 1620, 1590, 7455, 5970);
-        m_window->setWindowModality(Qt::ApplicationModal);
+        m_window = new ReadingWindow(QStringLiteral("help"), QRect(1620, 1590, 7455, 5970), m_main);
 
         m_text = new QTextBrowser(m_window);
         m_text->setObjectName(QStringLiteral("helpText"));
@@ -149,11 +133,7 @@ void Help::open()
     // The paths and the language are those of now.
     retranslate();
     m_text->setHtml(text());
-    rezoom(m_window);
-    placeWindow(m_window, m_main);
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    m_window->open();
     m_text->setFocus();
 }
 

@@ -4,6 +4,7 @@
 
 class QAction;
 class QPushButton;
+class ReadingWindow;
 class QTextBrowser;
 class QWidget;
 
@@ -19,7 +20,7 @@ public:
 
     QAction *action() const { return m_action; }
     // Made when first opened.
-    QWidget *window() const { return m_window; }
+    QWidget *window() const;
     void open();
 
     // Written out for the window and for the tests.
@@ -35,7 +36,7 @@ private:
 
     QWidget *m_main;
     QAction *m_action = nullptr;
-    QWidget *m_window = nullptr;
+    ReadingWindow *m_window = nullptr;
     QTextBrowser *m_text = nullptr;
     QPushButton *m_aboutQt = nullptr;
     QPushButton *m_close = nullptr;

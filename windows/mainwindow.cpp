@@ -6,6 +6,7 @@
 #include "rules/spotnames.h"
 #include "rules/twips.h"
 #include "windows/help.h"
+#include "windows/history.h"
 #include "windows/itemswindow.h"
 #include "windows/language.h"
 #include "windows/memowindow.h"
@@ -144,6 +145,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this, [this] { settingsMenu()->popup(mapToGlobal(originOf(this))); });
+    m_history = new History(this, m_labmes);
     m_help = new Help(this);
     VolumeMenu::apply(m_settings, m_sound);
     makeViewActions();
@@ -163,8 +165,10 @@ void MainWindow::retranslate()
     setWindowTitle(tr("コルバネ"));
     // The start text stands until the game says something; what the game
     // said last stays as it was said, and the next text comes in the new language.
-    if (m_startTextShown)
+    if (m_startTextShown) {
         m_labmes->setText(tr("「見回す」を押して初めて下さい。"));
+        m_history->setOpening(m_labmes->text());
+    }
     m_seeing->setText(tr("見回す"));
     m_motimono->setText(tr("持ち物"));
     m_memoButton->setText(tr("メモ帳"));
@@ -298,6 +302,7 @@ void MainWindow::say(const QString &text)
 {
     m_startTextShown = false;
     m_labmes->setText(text);
+    m_history->add(text);
     // Every new text is read out, also when it is the same words again.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(m_labmes, QAccessible::NameChanged);
@@ -309,6 +314,7 @@ void MainWindow::box(const QString &text)
 {
     // The box stands over what the action has changed so far.
     display();
+    m_history->add(text);
     QMessageBox box(QMessageBox::NoIcon, appTitle, text, QMessageBox::Ok, this);
     box.exec();
 }
@@ -458,6 +464,7 @@ QMenu *MainWindow::settingsMenu()
         toggle("pointingCursor", &Settings::pointingCursor);
         m_settingsMenu->addSeparator();
         m_settingsMenu->addMenu(new VolumeMenu(m_settings, m_sound, m_settingsMenu));
+        m_settingsMenu->addAction(m_history->action());
         m_settingsMenu->addAction(m_help->action());
         retranslate();
     }

@@ -22,6 +22,7 @@ class QPushButton;
 class PictureArea;
 class ItemsWindow;
 class MemoWindow;
+class History;
 class Help;
 
 // `sform`: the stage of the whole game. It forwards the player's clicks to
@@ -41,6 +42,7 @@ public:
     MemoPad &memoPad() { return m_memo; }
     ItemsWindow *itemsWindow();
     MemoWindow *memoWindow();
+    History *history() const { return m_history; }
     Help *help() const { return m_help; }
 
     // Shows the game's lasting state: what is shown, enabled and open.
@@ -131,5 +133,6 @@ private:
     QPushButton *m_kimeru = nullptr;
     ItemsWindow *m_items = nullptr;
     MemoWindow *m_memoWindow = nullptr;
+    History *m_history = nullptr;
     Help *m_help = nullptr;
 };
