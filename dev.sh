@@ -14,13 +14,17 @@ play_packages=(
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libpulse-dev
     qt6-l10n-tools qt6-tools-dev
     fonts-ipafont-gothic qt6-wayland qt6-translations-l10n
+    # The bench is configured with the game, and watches X through libxcb.
+    libxcb1-dev
 )
 # What only the tests need beside that.
 test_packages=(
     appstream desktop-file-utils man-db
-    weston xvfb xauth xdotool
+    weston xvfb xauth xdotool dbus
     build-essential debhelper dpkg-dev lintian
     python3 pulseaudio pulseaudio-utils
+    openbox x11-utils procps
+    orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core
     # dbus-launch, without which the test for leftover bus daemons cannot fail
     dbus-x11
 )
@@ -122,6 +126,8 @@ test)
     build build-test all -DKOLVANE_WERROR=ON
     trap stop_sound_server EXIT
     start_sound_server
+    # Every tool the desktop tests use is installed above: none may be missing.
+    export KOLVANE_DESKTOP_REQUIRED=1
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure --timeout 120
     # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON

@@ -1,3 +1,4 @@
+#include "windows/desktopscale.h"
 #include "windows/placement.h"
 #include "windows/mainwindow.h"
 #include "windows/onegame.h"
@@ -7,12 +8,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QLockFile>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -92,6 +95,7 @@ int main(int argc, char *argv[])
     }
 
     keepToTheSessionBus();
+    keepDesktopScaleWhole();
     QApplication app(argc, argv);
     nameTheApplication();
     app.setDesktopFileName(QStringLiteral(KOLVANE_APP_ID));
@@ -104,6 +108,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kolvane: --lang takes ja or en, not \"%s\"\n", qPrintable(*option));
         return 2;
     }
+    // Qt reads the desktop's font configuration when a window first needs a
+    // font: on Debian some fifty XML files and the cache of every font, a
+    // third of the work before the first frame. Read on another core while
+    // the window is set up, it is ready when the window wants it; the font
+    // database has a lock of its own, so a window that comes too early
+    // simply waits. Begun after the options, as --help ends with exit().
+    const std::jthread fontDatabase([] { QFontDatabase::families(); });
+
     // Chosen on the command line is chosen as in the settings menu: remembered.
     if (option && *option != settings.language) {
         settings.language = *option;

@@ -1,22 +1,28 @@
 #pragma once
 
-// What the two children of kolvane-bench share: the game child (kolvane-bench
-// itself) and the bare window (kolvane-bare, linked against Qt Widgets
-// alone). Each reports on standard output once its window is first painted.
+// What kolvane-bench and the probe it loads into its children share: the
+// clock both sides read, what a process has loaded and how much memory it
+// has held, and the statistics.
 
-#include <QApplication>
-#include <QEvent>
+#include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QSet>
-#include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <utility>
+#include <ctime>
 
 namespace bench {
+
+// The clock of the whole machine, so that a time taken in a child can be
+// set against the moment the parent started it.
+inline qint64 monotonicNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 // Peak resident memory in KiB. VmHWM rather than getrusage(): ru_maxrss
 // carries over the parent's peak through fork and exec, VmHWM belongs to this
@@ -35,9 +41,9 @@ inline qint64 peakKiB()
     return -1;
 }
 
-// How many distinct files the process has mapped whose path contains `part`,
-// or -1 when that cannot be told.
-inline qsizetype mappedFiles(const char *part)
+// How many distinct files the process has mapped whose path contains `part`
+// and not `unless`, or -1 when that cannot be told.
+inline qsizetype mappedFiles(const char *part, const char *unless = nullptr)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
@@ -46,24 +52,10 @@ inline qsizetype mappedFiles(const char *part)
     const QList<QByteArray> lines = maps.readAll().split('\n');
     for (const QByteArray &line : lines) {
         const qsizetype path = line.indexOf('/');
-        if (path >= 0 && line.indexOf(part, path) >= 0)
+        if (path >= 0 && line.indexOf(part, path) >= 0 && !(unless && line.indexOf(unless, path) >= 0))
             files << line.mid(path);
     }
     return files.size();
-}
-
-// Image format plugins: the game's pictures are all BMP and PNG, which Qt
-// reads without any; each plugin drags in a decoding library of its own.
-inline qsizetype imagePlugins()
-{
-    return mappedFiles("/imageformats/");
-}
-
-// Shared objects: the sound stack alone is over twenty, and the game must not
-// load it before its first sound.
-inline qsizetype sharedLibraries()
-{
-    return mappedFiles(".so");
 }
 
 template<typename T>
@@ -91,42 +83,6 @@ inline void say(const char *format, auto... args)
     else
         std::printf(format, args...);
     std::fflush(stdout);
-}
-
-// Calls back once a window has been painted for the first time. The window's
-// own paint event comes before its children's and before the flush to the
-// screen, so the call waits until that whole round has gone back to the loop.
-class FirstPaint : public QObject
-{
-public:
-    FirstPaint(QWidget *window, std::function<void()> then)
-        : m_window(window)
-        , m_then(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_window && event->type() == QEvent::Paint && m_then)
-            QTimer::singleShot(0, this, std::exchange(m_then, {}));
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    std::function<void()> m_then;
-};
-
-// What every child says at its first paint.
-inline void reportFirstPaint()
-{
-    say("painted\n");
-    say("platform %s\n", qPrintable(QGuiApplication::platformName()));
-    say("peak %lld\n", peakKiB());
-    say("plugins %lld\n", qlonglong(imagePlugins()));
-    say("libraries %lld\n", qlonglong(sharedLibraries()));
 }
 
 } // namespace bench

@@ -8,12 +8,18 @@
 
 Glossary, one form for each name in every language:
 コルバネ Kolvane; ヒント太郎 Hint Taro; ヨルダサ Yorudasa; ＶＥＲＮＡＸ VERNAX;
-ポルミナ Polmina; Ｑｕｏｒｖｅｌ Quorvel; ＦＭＮ FMN; 火駄理 火駄理 (hi-da-ri);
-メモ帳 the memo pad (its button: Memo); 持ち物 Belongings; 見回す Look around;
-ワープロ the word processor; フロッピー floppy, and フロッピーデスク the floppy desk
-(the slip is the game's own).
+ポルミナ Polmina; Ｑｕｏｒｖｅｌ Quorvel; ＦＭＮ FMN; 火駄理 火駄理 (hi-da-ri: "left"),
+since a Japanese reader hears hidari, left, at a glance; メモ帳 the memo pad (its
+button: Memo); 持ち物 Belongings; 見回す Look around; ワープロ the word processor;
+フロッピー floppy, and フロッピーデスク the floppy desk: the slip is the game's own,
+the real word desk (デスク) for disk (ディスク), and stays one.
+The narrator calls the player "you" and writes findings "into the memo pad".
 The clues must stay usable: every number keeps its digits ("222", 95236142,
 the dial range 1 to 99); "222" is typed in plain digits in every language.
+A player who reads no Japanese also needs what a Japanese player of the time
+knew: Hint Taro's hints give the pager code (two digits a syllable, from
+payphones) and the numbers 1 to 8, so that 95236142 reads roku hati, 68; file
+"222" keeps its message in the first and last letters of its items.
 */
 
 namespace {

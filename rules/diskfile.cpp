@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 DiskRead readDiskFile(const QString &path, qint64 limit)
 {
     DiskRead result;
@@ -15,15 +21,23 @@ DiskRead readDiskFile(const QString &path, qint64 limit)
         result.status = DiskRead::NotAFile;
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = DiskRead::Unreadable;
+    // Something could have put a pipe in its place since the look above:
+    // opened without waiting, it is told apart before anything is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT || errno == ELOOP ? DiskRead::Missing : DiskRead::Unreadable;
         return result;
     }
-    // Something could have put a pipe in its place since the look above; a
-    // sequential device is not what was asked for.
-    if (file.isSequential()) {
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         result.status = DiskRead::NotAFile;
+        return result;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.status = DiskRead::Unreadable;
         return result;
     }
     QByteArray bytes;

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
+
 // Answers every message box that comes up while it lives, writing down what
 // each one said, so a test that meets a box can never stall.
 class BoxAnswerer : public QObject
@@ -22,6 +24,8 @@ public:
     QStringList texts;
     QStringList titles;
     QList<QMessageBox::Icon> icons;
+    // Looks at each box as it stands, before it is answered.
+    std::function<void(QMessageBox *)> seen;
 
 private:
     void answerOpenBox()
@@ -32,6 +36,8 @@ private:
         texts << box->text();
         titles << box->windowTitle();
         icons << box->icon();
+        if (seen)
+            seen(box);
         QAbstractButton *button = box->button(m_answer);
         if (!button)
             button = box->buttons().value(0);

@@ -8,14 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 GameWindow::GameWindow(Boxes boxes)
     : m_boxes(boxes == Boxes::Answered ? new BoxAnswerer : nullptr)
 {
-    // Never the player's own settings, and none left over from another test.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
     m_window = new MainWindow([this](int status) { m_exits << status; });
     m_window->show();
     m_exposed = QTest::qWaitForWindowExposed(m_window);

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QPoint>
-#include <QTemporaryDir>
 
 class QLabel;
 class QPushButton;
@@ -60,7 +59,6 @@ public:
 
 private:
     PlayFolder m_folder;
-    QTemporaryDir m_config;
     QList<int> m_exits;
     MainWindow *m_window = nullptr;
     BoxAnswerer *m_boxes = nullptr;

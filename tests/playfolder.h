@@ -2,9 +2,33 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+// The settings folder, $XDG_CONFIG_HOME, set for as long as this lives.
+class ConfigHome
+{
+public:
+    explicit ConfigHome(const QString &path)
+        : m_wasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+        , m_previous(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
+    }
+    ~ConfigHome()
+    {
+        if (m_wasSet)
+            qputenv("XDG_CONFIG_HOME", m_previous);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    ConfigHome(const ConfigHome &) = delete;
+    ConfigHome &operator=(const ConfigHome &) = delete;
+
+private:
+    bool m_wasSet;
+    QByteArray m_previous;
+};
 
 // A fresh working folder holding the game's pictures and sounds, made the
 // current directory for as long as it lives. The player's settings are kept
@@ -14,6 +38,7 @@ class PlayFolder
 public:
     explicit PlayFolder(const QString &from = QStringLiteral(KOLVANE_DATA_DIR))
         : m_previous(QDir::currentPath())
+        , m_config(m_dir.filePath(QStringLiteral("config")))
     {
         QVERIFY(m_dir.isValid());
         const QDir data(from);
@@ -22,7 +47,6 @@ public:
         for (const QString &name : data.entryList({QStringLiteral("*.rle"), QStringLiteral("*.wav")}, QDir::Files))
             QFile::copy(data.filePath(name), m_dir.filePath(name));
         QDir::setCurrent(m_dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
     }
     ~PlayFolder() { QDir::setCurrent(m_previous); }
 
@@ -31,4 +55,5 @@ public:
 private:
     QString m_previous;
     QTemporaryDir m_dir;
+    ConfigHome m_config;
 };

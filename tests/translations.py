@@ -9,7 +9,10 @@ usage: translations.py LUPDATE SOURCE_DIR
   is what an unmarked text (or a u"..." literal, which lupdate skips) looks like;
 - every translation keeps the numbers of its source: each run of digits, with
   full-width digits read as plain ones, stands whole in the translation, so
-  the clues stay usable; and it keeps the source's %1 and %2.
+  the clues stay usable; and it keeps the source's %1 and %2;
+- the clues keep what an English player needs to solve them: the words each
+  one turns on, the pager code that reads the stained paper's number as the
+  left dial's, and the first and last letters of file "222".
 """
 
 import re
@@ -28,6 +31,73 @@ CATALOGUE = "translations/kolvane_en.ts"
 NOT_SHOWN = {
     "IPA Pゴシック",  # a font family's name
 }
+
+
+# A text whose source holds the first must hold every word of the second in
+# English: what the player has to go on.
+CLUE_WORDS = [
+    ("火駄理", ["火駄理", "hi-da-ri", "left"]),
+    ("ダイヤル番号を入力できます。＜右＞", ["<RIGHT>"]),
+    ("ダイヤル番号を入力できます。＜左＞", ["<LEFT>"]),
+    ("ダイヤル＜右＞", ["right"]),
+    ("ダイヤル＜左＞", ["left"]),
+    ("ファイル番号を入力", ["file number", "3 digits"]),
+    ("とだけ書いてある紙", ['"222"']),
+    ("(English)", ["English"]),
+    ("英語はそのまま日本語に", ["English"]),
+    ("お金とか使って", ["payphone", "coins"]),
+    ("平成２年", ["Heisei 2", "1990"]),
+    ("昭和５６年", ["Showa 56", "1981"]),
+]
+
+# The stained paper's number, the dial it opens, and what it opens it to.
+PAGER_NUMBER, LEFT_DIAL = "95236142", "68"
+# Hint Taro's hints that a player holding the pencil can see.
+PAGER_HINTS = ["お金とか使って", "英語はそのまま日本語に"]
+FILE_222 = "文章「２２２」の内容"
+FILE_222_READS = "TREASURESBEHINDBED"  # treasure's behind (the) bed, as the Japanese says
+
+
+def pager_reading(hint):
+    """The stained paper's number read with the pager code the hint gives, or why not."""
+    rows = re.search(r"row 1-0 ((?:[a-z]+ ){9}[a-z]+)", hint)
+    vowels = re.search(r"vowel 1-5 ((?:[a-z]+ ){4}[a-z]+)", hint)
+    numbers = re.search(r"1 to 8 is ((?:[a-z]+ ){7}[a-z]+)", hint)
+    if not (rows and vowels and numbers):
+        return "no pager code (row 1-0 ..., vowel 1-5 ..., 1 to 8 is ...)"
+    rows, vowels, numbers = rows.group(1).split(), vowels.group(1).split(), numbers.group(1).split()
+    word = ""
+    for row, vowel in zip(PAGER_NUMBER[::2], PAGER_NUMBER[1::2]):
+        word += rows[(int(row) + 9) % 10][:-1] + vowels[int(vowel) - 1]
+    digits = ""
+    while word:
+        found = [n for n in numbers if word.startswith(n)]
+        if not found:
+            return f"the syllables end in {word!r}, which is no number the hint counts"
+        digits += str(numbers.index(found[0]) + 1)
+        word = word[len(found[0]):]
+    return digits
+
+
+def initials_and_finals(text):
+    """The first and then the last letters of the items after the file's heading."""
+    items = [i for i in re.split(r" {2,}", text.rsplit("####", 1)[-1]) if i.strip()]
+    letters = [re.sub(r"[^A-Za-z]", "", i).upper() for i in items]
+    return "".join(w[0] for w in letters if w) + "".join(w[-1] for w in letters if w)
+
+
+def clue_problems(source, text):
+    problems = []
+    for piece, words in CLUE_WORDS:
+        if piece in source:
+            problems += [f"the clue lost {w!r}: {text!r}" for w in words if w not in text]
+    if any(hint in source for hint in PAGER_HINTS):
+        reading = pager_reading(text)
+        if reading != LEFT_DIAL:
+            problems.append(f"the hint's pager code reads {PAGER_NUMBER} as {reading!r}, not {LEFT_DIAL}: {text!r}")
+    if FILE_222 in source and initials_and_finals(text) != FILE_222_READS:
+        problems.append(f"file 222 reads {initials_and_finals(text)!r}, not {FILE_222_READS!r}: {text!r}")
+    return problems
 
 
 def literals(code):
@@ -101,6 +171,7 @@ def main():
                 problems.append(f"{name}: the translation lost the number(s) {missing}: {text!r}")
             if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
                 problems.append(f"{name}: the translation does not keep %1, %2: {text!r}")
+            problems += [f"{name}: {p}" for p in clue_problems(source, text)]
 
     japanese = re.compile(r"[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
     for layer in LAYERS:
@@ -117,7 +188,7 @@ def main():
         print(f"{len(problems)} problem(s); mark new texts as in rules/actions.h, then "
               "`cmake --build build --target update_translations` and translate them in " + CATALOGUE)
         return 1
-    print(f"{len(sources) - 1} texts, all marked and translated, every number kept")
+    print(f"{len(sources) - 1} texts, all marked and translated, every number and clue kept")
     return 0
 
 

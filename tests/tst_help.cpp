@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QFontInfo>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -123,13 +124,13 @@ void HelpTest::itFollowsTheZoom()
     help->open();
     const QSize atOne = helpWindow()->size();
     auto *text = helpWindow()->findChild<QTextBrowser *>(QStringLiteral("helpText"));
-    const qreal pointsAtOne = text->font().pointSizeF();
+    const int pixelsAtOne = QFontInfo(text->font()).pixelSize();
     helpWindow()->close();
 
     m_play->window().chooseZoom(3);
     help->open();
     QCOMPARE(helpWindow()->size(), atOne * 3);
-    QCOMPARE(text->font().pointSizeF(), pointsAtOne * 3);
+    QCOMPARE(QFontInfo(text->font()).pixelSize(), pixelsAtOne * 3);
 }
 
 void HelpTest::aboutQtIsOneButtonAway()

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QFontInfo>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -196,14 +197,14 @@ void HistoryTest::itFollowsTheZoomAndTheLanguage()
     History *history = window.history();
     history->open();
     const QSize atOne = history->window()->size();
-    const qreal pointsAtOne = list()->font().pointSizeF();
+    const int pixelsAtOne = QFontInfo(list()->font()).pixelSize();
     history->window()->close();
 
     window.chooseZoom(3);
     window.setLanguage(QStringLiteral("en"));
     history->open();
     QCOMPARE(history->window()->size(), atOne * 3);
-    QCOMPARE(list()->font().pointSizeF(), pointsAtOne * 3);
+    QCOMPARE(QFontInfo(list()->font()).pixelSize(), pixelsAtOne * 3);
     QCOMPARE(history->window()->windowTitle(), QStringLiteral("Message history"));
     // What was shown stays as it was shown.
     QCOMPARE(listed().constFirst(), opening);

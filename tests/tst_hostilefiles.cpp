@@ -38,8 +38,9 @@ private slots:
 
 namespace {
 
-// A picture 4 pixels wide, with the given colour table (or masks) and pixels.
-QByteArray bitmap(int bits, quint32 compression, qint32 height, const QByteArray &table, const QByteArray &pixels)
+// A picture `width` pixels wide, with the given colour table (or masks) and pixels.
+QByteArray bitmap(int bits, quint32 compression, qint32 height, const QByteArray &table, const QByteArray &pixels,
+                  qint32 width = 4)
 {
     QByteArray header(54, '\0');
     char *h = header.data();
@@ -48,7 +49,7 @@ QByteArray bitmap(int bits, quint32 compression, qint32 height, const QByteArray
     qToLittleEndian<quint32>(54 + table.size() + pixels.size(), h + 2);
     qToLittleEndian<quint32>(54 + table.size(), h + 10);
     qToLittleEndian<quint32>(40, h + 14);
-    qToLittleEndian<qint32>(4, h + 18);
+    qToLittleEndian<qint32>(width, h + 18);
     qToLittleEndian<qint32>(height, h + 22);
     qToLittleEndian<quint16>(1, h + 26);
     qToLittleEndian<quint16>(bits, h + 28);
@@ -60,10 +61,10 @@ QByteArray bitmap(int bits, quint32 compression, qint32 height, const QByteArray
 
 const QByteArray blackAndWhite("\0\0\0\0\xff\xff\xff\0", 8);
 
-// A 4 x `height` picture, run-length coded, with the given pixel stream.
-QByteArray rle(const QByteArray &stream, int bits = 8, qint32 height = 2)
+// A `width` x `height` picture, run-length coded, with the given pixel stream.
+QByteArray rle(const QByteArray &stream, int bits = 8, qint32 height = 2, qint32 width = 4)
 {
-    return bitmap(bits, bits == 8 ? 1 : 2, height, blackAndWhite, stream);
+    return bitmap(bits, bits == 8 ? 1 : 2, height, blackAndWhite, stream, width);
 }
 
 // The same 4 x 2 picture with the old 12-byte header: 16-bit sides, no
@@ -99,6 +100,17 @@ QList<QPoint> row(int y, std::initializer_list<int> xs = {0, 1, 2, 3})
     for (int x : xs)
         out << QPoint(x, y);
     return out;
+}
+
+// What the heap holds, or -1 where that cannot be told.
+qint64 heapInUse()
+{
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
 }
 
 // Opens the other end of a pipe after a few seconds, so that a game stuck in
@@ -203,11 +215,14 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile_data()
     QTest::newRow("old core header") << file << core(bytes({1, 1, 1, 1, 0, 1, 0, 1})) << QString()
                                      << row(1) + row(0, {1, 3});
     QTest::newRow("a row closed early, the rest is colour 0")
-        << file << rle(bytes({2, 1, 0, 0, 4, 1, 0, 1}), 8, 300) << QString() << row(299, {0, 1}) + row(298);
-    QTest::newRow("the picture closed early, 4-bit") << file << rle(bytes({4, 0x11, 0, 1}), 4, 300) << QString()
-                                                     << row(299);
-    QTest::newRow("a jump over pixels") << file << rle(bytes({1, 1, 0, 2, 2, 1, 1, 1, 0, 1}), 8, 300) << QString()
-                                        << row(299, {0}) + row(298, {3});
+        << file << rle(bytes({2, 1, 0, 0, 4, 1, 0, 1}), 8, 241, 8) << QString() << row(240, {0, 1}) + row(239);
+    QTest::newRow("the picture closed early, 4-bit") << file << rle(bytes({4, 0x11, 0, 1}), 4, 241, 8) << QString()
+                                                     << row(240);
+    QTest::newRow("a jump over pixels") << file << rle(bytes({1, 1, 0, 2, 2, 1, 1, 1, 0, 1}), 8, 241, 8)
+                                        << QString() << row(240, {0}) + row(239, {3});
+    // The picture area shows 321 x 241 pixels; nothing beyond them is ever seen.
+    QTest::newRow("as large as the picture area") << file << rle(bytes({1, 1, 0, 1}), 8, 241, 321) << QString()
+                                                  << row(240, {0});
 
     QTest::newRow("zero size") << file << QByteArray() << QStringLiteral("not a BMP file") << QList<QPoint>();
     QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray()
@@ -224,8 +239,16 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile_data()
     QByteArray huge = good;
     qToLittleEndian<qint32>(1 << 20, huge.data() + 18);
     qToLittleEndian<qint32>(1 << 20, huge.data() + 22);
-    QTest::newRow("header lies about the size") << file << huge << QStringLiteral("the header gives an impossible size")
-                                                << QList<QPoint>();
+    const QString larger = QStringLiteral("larger than the 321 x 241 pixels the game shows");
+    QTest::newRow("header lies about the size") << file << huge << larger << QList<QPoint>();
+    QTest::newRow("a pixel wider than the picture area") << file << rle(bytes({0, 1}), 8, 241, 322) << larger
+                                                         << QList<QPoint>();
+    QTest::newRow("a pixel taller than the picture area") << file << rle(bytes({0, 1}), 8, 242, 321) << larger
+                                                          << QList<QPoint>();
+    QTest::newRow("8192 x 8192 in a kilobyte") << file << rle(bytes({0, 1}), 8, 8192, 8192) << larger
+                                               << QList<QPoint>();
+    QTest::newRow("8192 x 8192 in a kilobyte, top down")
+        << file << bitmap(8, 0, -8192, blackAndWhite, QByteArray(1000, '\0'), 8192) << larger << QList<QPoint>();
     QByteArray offset = good;
     qToLittleEndian<quint32>(1u << 30, offset.data() + 10);
     QTest::newRow("pixels said to lie past the end") << file << offset
@@ -290,7 +313,10 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
 
     QList<int> exits;
     MainWindow window([&](int status) { exits << status; });
+    // At the largest zoom a picture would cost the most.
+    window.chooseZoom(zoom::largest);
     BoxAnswerer boxes;
+    const qint64 heapBefore = heapInUse();
     window.game().lookAround();
     if (watchdog) {
         const bool stuck = watchdog->fired();
@@ -300,6 +326,13 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
     if (reason.isEmpty()) {
         QCOMPARE(boxes.texts, QStringList());
         QVERIFY(exits.isEmpty());
+        // Shown, it keeps no copy at the zoom: a whole picture area is
+        // 0.3 MB at 1x and 25 MB at 9x.
+        window.findChild<QWidget *>(QStringLiteral("picm"))->grab();
+        if (heapBefore >= 0) {
+            const qint64 kept = heapInUse() - heapBefore;
+            QVERIFY2(kept < 2 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes kept").arg(kept)));
+        }
         QString problem;
         const QImage shown = readPicture(path, &problem);
         QCOMPARE(problem, QString());
@@ -321,12 +354,14 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
 
 void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
 {
-    // `made`: a file with `content`, or a folder in its place; `settings`:
-    // what the game starts with; `complains`: whether stderr hears of it.
+    // `made`: a file with `content`, or something else in its place;
+    // `settings`: what the game starts with; `complains`: whether stderr
+    // hears of it; `kept`: lines still there after the game saved a choice.
     QTest::addColumn<QString>("made");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<Settings>("settings");
     QTest::addColumn<bool>("complains");
+    QTest::addColumn<QByteArrayList>("kept");
     const QString file = QStringLiteral("file");
     Settings two;
     two.zoom = 2;
@@ -336,29 +371,53 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     everything.volume = 40;
     everything.muted = true;
 
-    QTest::newRow("empty") << file << QByteArray() << Settings() << false;
+    QTest::newRow("empty") << file << QByteArray() << Settings() << false << QByteArrayList();
     QTest::newRow("every setting good")
         << file
         << QByteArray("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
                       "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\n")
-        << everything << false;
-    QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true;
-    QTest::newRow("zoom 0") << file << QByteArray("[General]\nzoom=0\n") << Settings() << true;
-    QTest::newRow("zoom negative") << file << QByteArray("[General]\nzoom=-2\n") << Settings() << true;
-    QTest::newRow("zoom past the last key") << file << QByteArray("[General]\nzoom=10\n") << Settings() << true;
-    QTest::newRow("zoom past 32 bits") << file << QByteArray("[General]\nzoom=4294967298\n") << Settings() << true;
-    QTest::newRow("fullscreen maybe") << file << QByteArray("[General]\nfullscreen=maybe\n") << Settings() << true;
-    QTest::newRow("an unknown language") << file << QByteArray("[General]\nlanguage=xx\n") << Settings() << true;
-    QTest::newRow("a list for a number") << file << QByteArray("[General]\nzoom=2, 3\n") << Settings() << true;
-    QTest::newRow("volume past 100") << file << QByteArray("[General]\nvolume=101\n") << Settings() << true;
-    QTest::newRow("volume negative") << file << QByteArray("[General]\nvolume=-1\n") << Settings() << true;
-    QTest::newRow("volume in decibels") << file << QByteArray("[General]\nvolume=-6dB\n") << Settings() << true;
-    QTest::newRow("muted maybe") << file << QByteArray("[General]\nmuted=maybe\n") << Settings() << true;
+        << everything << false << QByteArrayList{"language=en", "volume=40", "muted=true"};
+    QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true
+                                 << QByteArrayList();
+    QTest::newRow("zoom 0") << file << QByteArray("[General]\nzoom=0\n") << Settings() << true << QByteArrayList();
+    QTest::newRow("zoom negative") << file << QByteArray("[General]\nzoom=-2\n") << Settings() << true
+                                   << QByteArrayList();
+    QTest::newRow("zoom past the last key") << file << QByteArray("[General]\nzoom=10\n") << Settings() << true
+                                            << QByteArrayList();
+    QTest::newRow("zoom past 32 bits") << file << QByteArray("[General]\nzoom=4294967298\n") << Settings() << true
+                                       << QByteArrayList();
+    // Qt's own reading would make whatever the stream declares: here room
+    // for four billion values, 128 GB.
+    QTest::newRow("zoom a serialised value")
+        << file << QByteArray("[General]\nzoom=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xfe)\n") << Settings() << true
+        << QByteArrayList();
+    QTest::newRow("fullscreen maybe") << file << QByteArray("[General]\nfullscreen=maybe\n") << Settings() << true
+                                      << QByteArrayList();
+    QTest::newRow("an unknown language") << file << QByteArray("[General]\nlanguage=xx\n") << Settings() << true
+                                         << QByteArrayList();
+    QTest::newRow("a list for a number") << file << QByteArray("[General]\nzoom=2, 3\n") << Settings() << true
+                                         << QByteArrayList();
+    QTest::newRow("volume past 100") << file << QByteArray("[General]\nvolume=101\n") << Settings() << true
+                                     << QByteArrayList();
+    QTest::newRow("volume negative") << file << QByteArray("[General]\nvolume=-1\n") << Settings() << true
+                                     << QByteArrayList();
+    QTest::newRow("volume in decibels") << file << QByteArray("[General]\nvolume=-6dB\n") << Settings() << true
+                                        << QByteArrayList();
+    QTest::newRow("muted maybe") << file << QByteArray("[General]\nmuted=maybe\n") << Settings() << true
+                                 << QByteArrayList();
     QTest::newRow("one bad value among good ones")
-        << file << QByteArray("[General]\nzoom=2\nfullscreen=perhaps\n") << two << true;
+        << file << QByteArray("[General]\nzoom=2\nfullscreen=perhaps\n") << two << true << QByteArrayList();
     QTest::newRow("binary") << file << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe[=]\0zoom=\xff", 22) << Settings()
-                            << true;
-    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << Settings() << true;
+                            << true << QByteArrayList();
+    QTest::newRow("a comment, a key and a section of someone else's")
+        << file << QByteArray("; mine\n[General]\nzoom=2\nbrightness=7\n[Elsewhere]\nkey=value\n") << two << false
+        << QByteArrayList{"; mine", "brightness=7", "[Elsewhere]", "key=value"};
+    QTest::newRow("larger than any settings") << file << QByteArray("[General]\nzoom=2\n").leftJustified(1 << 20, ';')
+                                              << Settings() << true << QByteArrayList();
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << Settings() << true << QByteArrayList();
+    QTest::newRow("a pipe") << QStringLiteral("pipe") << QByteArray() << Settings() << true << QByteArrayList();
+    QTest::newRow("a link to a pipe") << QStringLiteral("link to pipe") << QByteArray() << Settings() << true
+                                      << QByteArrayList();
 }
 
 void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
@@ -367,21 +426,35 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
     QFETCH(QByteArray, content);
     QFETCH(Settings, settings);
     QFETCH(bool, complains);
+    QFETCH(QByteArrayList, kept);
     PlayFolder folder;
     const QString path = folder.path(QStringLiteral("config/kolvane/kolvane.ini"));
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const QString pipe = made == u"pipe" ? path : folder.path(QStringLiteral("pipe"));
+    if (made.contains(u"pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     if (made == u"folder") {
         QVERIFY(QDir().mkdir(path));
-    } else {
+    } else if (made == u"link to pipe") {
+        QVERIFY(QFile::link(pipe, path));
+    } else if (made == u"file") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    std::optional<PipeWatchdog> watchdog;
+    if (made.contains(u"pipe"))
+        watchdog.emplace(pipe);
 
     StandardErrorCatcher catcher;
     QList<int> exits;
     MainWindow window([&](int status) { exits << status; });
     const QByteArray said = catcher.release();
+    if (watchdog) {
+        const bool stuck = watchdog->fired();
+        watchdog.reset();
+        QVERIFY2(!stuck, "the game waited in open() for a writer");
+    }
 
     QVERIFY(exits.isEmpty());
     QCOMPARE(window.settings(), settings);
@@ -389,6 +462,20 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
         QVERIFY2(said.startsWith("kolvane: ") && said.contains("kolvane.ini") && said.count('\n') == 1, said);
     else
         QCOMPARE(said, QByteArray());
+
+    // A choice is kept in a file, and only in one: anything else in its
+    // place is left as it is.
+    window.chooseZoom(3);
+    if (made == u"file") {
+        QCOMPARE(Settings::load().zoom, 3);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArrayList lines = file.readAll().split('\n');
+        for (const QByteArray &line : kept)
+            QVERIFY2(lines.contains(line), line.constData());
+    } else {
+        QVERIFY(!QFileInfo(path).isFile());
+    }
 }
 
 QTEST_MAIN(HostileFilesTest)

@@ -2,6 +2,7 @@
 #include "windows/mainwindow.h"
 #include "windows/picturearea.h"
 #include "gamewindow.h"
+#include "screenreader.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -56,6 +57,8 @@ private slots:
     void keysReachAndClickWhatTheMouseReaches();
     void theScreenReaderHearsEachEnabledSpotByName_data();
     void theScreenReaderHearsEachEnabledSpotByName();
+    void aDialThatAsksTakesWhatIsTypedAndReadsItBack_data();
+    void aDialThatAsksTakesWhatIsTypedAndReadsItBack();
 
 private:
     PictureArea *area() const { return static_cast<PictureArea *>(m_play->picm()); }
@@ -265,6 +268,60 @@ void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName()
     area()->setCurrent(1 % names.size());
     QCOMPARE(picture->focusChild(), picture->child(1 % names.size()));
     QVERIFY(picture->focusChild()->state().focused);
+}
+
+void KeyboardTest::aDialThatAsksTakesWhatIsTypedAndReadsItBack_data()
+{
+    QTest::addColumn<int>("dial");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+
+    QTest::newRow("left") << 3 << u"68"_qs << u"左のダイヤル"_qs << u"左のダイヤル：68"_qs << 68 << 0;
+    QTest::newRow("right") << 2 << u"29"_qs << u"右のダイヤル"_qs << u"右のダイヤル：29"_qs << 0 << 29;
+    QTest::newRow("a dial keeps what it cannot take") << 3 << u"x"_qs << u"左のダイヤル"_qs << u"左のダイヤル：0"_qs << 0 << 0;
+}
+
+void KeyboardTest::aDialThatAsksTakesWhatIsTypedAndReadsItBack()
+{
+    QFETCH(int, dial);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, reading);
+    QFETCH(int, left);
+    QFETCH(int, right);
+
+    ScreenReader reader(&m_play->window());
+    press("seeing");
+    key(Qt::Key_Space);
+    key(Qt::Key_Space);
+    QCOMPARE(m_play->scene(), 3);
+    spot(1, Qt::ShiftModifier);
+    QCOMPARE(m_play->scene(), 9);
+    reader.heard();
+
+    spot(dial);
+    auto *inputed = m_play->window().findChild<QLineEdit *>(QStringLiteral("inputed"));
+    QCOMPARE(QApplication::focusWidget(), inputed);
+    QCOMPARE(inputed->selectedText(), u"0"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(inputed)->text(QAccessible::Name), name);
+    // The prompt's words reach the screen reader before the focus moves on.
+    QCOMPARE(reader.heard(), QStringList{m_play->message()});
+
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(inputed->text(), typed);
+    key(Qt::Key_Return);
+    QCOMPARE(m_play->game().state().dialleft, left);
+    QCOMPARE(m_play->game().state().dialright, right);
+    QCOMPARE(reader.heard(), QStringList{reading});
+
+    // The other dial asks again over the open prompt: the box takes its
+    // value, whole, and the keys again.
+    spot(dial == 3 ? 2 : 3);
+    QCOMPARE(QApplication::focusWidget(), inputed);
+    QCOMPARE(inputed->selectedText(), QString::number(dial == 3 ? right : left));
 }
 
 QTEST_MAIN(KeyboardTest)

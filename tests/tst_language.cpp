@@ -171,7 +171,7 @@ void LanguageTest::changingTheLanguageWhilePlayingRetranslatesEveryWindowAndKeep
     play.click(2);
     QCOMPARE(play.message(), QStringLiteral("There's a single CD. Now, what could it be?"));
     play.click(4);
-    QCOMPARE(play.boxes().texts.constLast(), QStringLiteral("Wrote the video here into the memo pad"));
+    QCOMPARE(play.boxes().texts.constLast(), QStringLiteral("You wrote about the videotape in the memo pad."));
     const QString memoText = play.savedMemo();
     QVERIFY2(memoText.contains(QStringLiteral("３年くらい前に作った自作映画"))
                  && memoText.contains(QStringLiteral("A home-made film shot about 3 years ago")),
@@ -204,7 +204,7 @@ void LanguageTest::theShortestWinningGameInEnglishEndsWithTheEnglishClearParagra
     play.arm(9);
     play.click(5);
     play.click(3);
-    QVERIFY(play.message().contains(QStringLiteral("<LEFT> (Between 1 and 99.")));
+    QVERIFY(play.message().contains(QStringLiteral("<LEFT> (From 1 to 99.")));
     play.enter(QStringLiteral("68"));
     play.click(2);
     play.enter(QStringLiteral("29"));

@@ -1,6 +1,7 @@
 #include "windows/mainwindow.h"
 #include "rules/twips.h"
 #include "gamewindow.h"
+#include "screenreader.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@ private slots:
     void onlyTheFirstAndFourthSpotsTakeADoubleClick();
     void doubleClickingTheLatchOfAReadySafeOnlyOpensIt();
     void withoutSoundTheVoiceIsCaptionedUntilTheNextClick();
+    void everyNewMessageReachesAScreenReaderInWordsOfItsOwn();
     void quitAsksAndNoChangesNothing();
     void closingTheWindowEndsTheGame();
     void aPictureThatWillNotLoadEndsTheGameWithAFailure();
@@ -165,6 +167,30 @@ void MainWindowTest::doubleClickingTheLatchOfAReadySafeOnlyOpensIt()
     QCOMPARE(game.state().scene, 13);
     QCOMPARE(message(), QString::fromUtf16(u"・・・やった！つ、ついに？？？な・・・・ない"));
     QVERIFY(!m_window->memoPad().text().contains(QStringLiteral("muvorisk")));
+}
+
+void MainWindowTest::everyNewMessageReachesAScreenReaderInWordsOfItsOwn()
+{
+    ScreenReader reader(m_window);
+    // Look around empties the line: nothing to tell.
+    m_play->lookAround();
+    QCOMPARE(reader.heard(), QStringList());
+
+    m_play->click(3);
+    const QString magazines = message();
+    QVERIFY(!magazines.isEmpty());
+    QCOMPARE(reader.heard(), QStringList{magazines});
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(m_window->findChild<Announcer *>())->child(0);
+    // The same words again are news again.
+    m_play->click(3);
+    QCOMPARE(reader.heard(), QStringList{magazines});
+
+    // A screen reader that asks late about the first still hears its words.
+    m_play->click(5);
+    QVERIFY(message() != magazines);
+    QCOMPARE(reader.heard(), QStringList{message()});
+    QVERIFY(told->isValid());
+    QCOMPARE(told->child(0)->text(QAccessible::Name), magazines);
 }
 
 void MainWindowTest::quitAsksAndNoChangesNothing()

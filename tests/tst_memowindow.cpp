@@ -4,7 +4,9 @@
 #include "rules/memopad.h"
 #include "gamewindow.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,11 +27,15 @@ private slots:
     void theCloseButtonSavesWhatThePlayerTyped();
     void theEditorGivesBackTheTextItWasGiven_data();
     void theEditorGivesBackTheTextItWasGiven();
+    void editingALongParagraphChangesOnlyWhatWasTyped_data();
+    void editingALongParagraphChangesOnlyWhatWasTyped();
     void findingsNotedWhileHiddenAreShownWithoutMovingTheCaret();
     void aFailedWriteAsksRetryOrCancelInABox();
     void enterAndEscapeDoNotCloseIt();
     void theFrameCloseIsLeftToTheGame();
-    void aTenMegabyteMemoOpensInAFewSeconds();
+    void aLargeMemoOpensAndTakesTypingQuickly_data();
+    void aLargeMemoOpensAndTakesTypingQuickly();
+    void aBlobPastedIntoThePadTakesSecondsNotMinutes();
     void endingTheGameSavesThePadFirstButTheFireDoesNot_data();
     void endingTheGameSavesThePadFirstButTheFireDoesNot();
     void aFailedSaveOnTheWayOutAsksAndCancelStillEnds();
@@ -116,7 +122,7 @@ void MemoWindowTest::isMadeHiddenWithTheCaretAfterTheStamp()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("メモ帳"));
     QCOMPARE(m_window->windowModality(), Qt::ApplicationModal);
     QCOMPARE(closeButton()->text(), QStringLiteral("メモ帳を閉じる"));
-    QCOMPARE(editor()->font().pointSizeF(), 12.0);
+    QCOMPARE(QFontInfo(editor()->font()).pixelSize(), 16); // 12 points at 96 dpi
     QCOMPARE(editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(editor()->toPlainText(), QStringLiteral("09:05:03\n\n"));
     QCOMPARE(editor()->textCursor().position(), 10);
@@ -152,6 +158,17 @@ void MemoWindowTest::theEditorGivesBackTheTextItWasGiven_data()
     QTest::newRow("a leading empty line, no last end") << QStringLiteral("\r\na");
     QTest::newRow("no-break space, tab, emoji, line separator")
         << QString::fromUtf16(u"a\u00a0b\tc 😀\u2028d\r\n");
+    // Characters Qt's text document keeps for its own use, as block breaks
+    // and frame marks.
+    QTest::newRow("paragraph separator") << QString::fromUtf16(u"a\u2029b\r\n\u2029\u2029\r\n");
+    QTest::newRow("U+FDD0 and U+FDD1") << QString::fromUtf16(u"\ufdd0a\ufdd1\ufdd1\u2029\ufdd0\r\n");
+    QTest::newRow("object replacement, BOM, replacement character")
+        << QString::fromUtf16(u"\ufffc\ufeff\ufffd\u00b6\r\n");
+    // Paragraphs longer than the pad lays out at once.
+    QTest::newRow("40000 letters without a space") << QString(40000, u'x') + QStringLiteral("\r\nend");
+    QTest::newRow("a long paragraph of words and separators")
+        << QString::fromUtf16(u"word \u2029\ufdd0 ").repeated(5000) + QStringLiteral("\r\n");
+    QTest::newRow("emoji across every cut") << QString::fromUtf16(u"😀").repeated(20000);
 }
 
 void MemoWindowTest::theEditorGivesBackTheTextItWasGiven()
@@ -161,6 +178,62 @@ void MemoWindowTest::theEditorGivesBackTheTextItWasGiven()
     closeWithButton();
     QCOMPARE(m_pad->text(), text);
     QCOMPARE(memoFile(), (text + QStringLiteral("\r\n")).toUtf8());
+}
+
+void MemoWindowTest::editingALongParagraphChangesOnlyWhatWasTyped_data()
+{
+    // `at`: where the caret is put in the editor; `keys`: Enter, Backspace,
+    // Ctrl+Z, or text typed; `memo`: what the pad then holds.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("memo");
+    // Shown in three pieces: 4096 letters, a break, 4096, a break, 1808.
+    const QString blob(10000, u'x');
+    QTest::newRow("typed at the end") << blob << 10002 << QStringLiteral("yz") << blob + QStringLiteral("yz");
+    QTest::newRow("a line end typed inside a piece")
+        << blob << 6001 << QStringLiteral("\n") << QString(6000, u'x') + QStringLiteral("\r\n") + QString(4000, u'x');
+    QTest::newRow("a line end typed where a piece starts")
+        << blob << 4097 << QStringLiteral("\n") << QString(4096, u'x') + QStringLiteral("\r\n") + QString(5904, u'x');
+    QTest::newRow("a line end typed where a piece ends")
+        << blob << 4096 << QStringLiteral("\n") << QString(4096, u'x') + QStringLiteral("\r\n") + QString(5904, u'x');
+    QTest::newRow("a line end typed at a piece and taken back with Backspace")
+        << blob << 4097 << QStringLiteral("\n\b") << blob;
+    QTest::newRow("a line end typed at a piece and undone") << blob << 4097 << QStringLiteral("\n\x1a") << blob;
+    QTest::newRow("a letter taken out across a piece")
+        << blob << 4096 << QStringLiteral("\b") << QString(9999, u'x');
+    QTest::newRow("a pilcrow typed after a paragraph separator")
+        << QString::fromUtf16(u"a\u2029") << 2 << QString::fromUtf16(u"\u00b6\ufffd")
+        << QString::fromUtf16(u"a\u2029\u00b6\ufffd");
+}
+
+// Copied, the pad gives what it would save.
+void MemoWindowTest::editingALongParagraphChangesOnlyWhatWasTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(QString, keys);
+    QFETCH(QString, memo);
+    open(text);
+    showPad();
+    QTextCursor caret = editor()->textCursor();
+    caret.setPosition(at);
+    editor()->setTextCursor(caret);
+    for (const QChar key : keys) {
+        if (key == u'\n')
+            QTest::keyClick(editor(), Qt::Key_Return);
+        else if (key == u'\b')
+            QTest::keyClick(editor(), Qt::Key_Backspace);
+        else if (key == u'\x1a')
+            QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+        else
+            type(QString(key));
+    }
+    editor()->selectAll();
+    editor()->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(memo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    closeWithButton();
+    QCOMPARE(m_pad->text(), memo);
 }
 
 void MemoWindowTest::findingsNotedWhileHiddenAreShownWithoutMovingTheCaret()
@@ -242,21 +315,73 @@ void MemoWindowTest::theFrameCloseIsLeftToTheGame()
     QCOMPARE(memoFile(), QByteArray("(no file)"));
 }
 
-void MemoWindowTest::aTenMegabyteMemoOpensInAFewSeconds()
+void MemoWindowTest::aLargeMemoOpensAndTakesTypingQuickly_data()
 {
-    QByteArray line = QByteArray(90, 'x') + "\r\n";
+    // What the file holds, repeated to the size; the pad takes up to 16 MB.
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("size");
+    QTest::newRow("10 MB of short lines") << QByteArray(90, 'x') + "\r\n" << 10 * 1024 * 1024;
+    // A pasted address or a stray blob: Qt lays out a paragraph whole, and
+    // one with nowhere to break took minutes.
+    QTest::newRow("256 KB on one line without a space") << QByteArray("abcdefghij") << 256 * 1024;
+    QTest::newRow("10 MB on one line without a space") << QByteArray("abcdefghij") << 10 * 1024 * 1024;
+    QTest::newRow("10 MB in one paragraph of words") << QByteArray("words of a note ") << 10 * 1024 * 1024;
+    QTest::newRow("10 MB of Japanese on one line") << QStringLiteral("金庫の番号").toUtf8() << 10 * 1024 * 1024;
+}
+
+void MemoWindowTest::aLargeMemoOpensAndTakesTypingQuickly()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, size);
+    const QByteArray memo = line.repeated(size / line.size());
     QFile file(QStringLiteral("kolvamemo.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    for (int i = 0; i < 10 * 1024 * 1024 / line.size(); ++i)
-        file.write(line);
+    file.write(memo);
     file.close();
 
     QElapsedTimer clock;
     clock.start();
     open();
     showPad();
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(editor()->toPlainText().endsWith(QStringLiteral("x\n09:05:03\n\n")));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("opened in %1 ms").arg(clock.elapsed())));
+
+    // Typed at the end, each key is shown before the next comes.
+    editor()->moveCursor(QTextCursor::End);
+    clock.restart();
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(editor(), Qt::Key_A);
+        editor()->viewport()->repaint();
+    }
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("ten keys in %1 ms").arg(clock.elapsed())));
+
+    // As a change of zoom does.
+    clock.restart();
+    QFont larger = editor()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    editor()->setFont(larger);
+    editor()->viewport()->repaint();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("a new font in %1 ms").arg(clock.elapsed())));
+
+    closeWithButton();
+    const QByteArray saved = memoFile();
+    const QByteArray expected = (memo.endsWith("\r\n") ? memo : memo + "\r\n") + stamp.toUtf8() + "aaaaaaaaaa\r\n";
+    QVERIFY2(saved == expected, "the memo did not come back as it was");
+}
+
+void MemoWindowTest::aBlobPastedIntoThePadTakesSecondsNotMinutes()
+{
+    open();
+    showPad();
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdefghij").repeated(100 * 1024));
+    QElapsedTimer clock;
+    clock.start();
+    editor()->paste();
+    editor()->viewport()->repaint();
+    QTest::keyClick(editor(), Qt::Key_A);
+    editor()->viewport()->repaint();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("pasted in %1 ms").arg(clock.elapsed())));
+    closeWithButton();
+    QCOMPARE(m_pad->text(), stamp + QStringLiteral("abcdefghij").repeated(100 * 1024) + u'a');
 }
 
 // The memo pad in the whole game: what Quit, the frames and the fire do with it.

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QProcess>
@@ -626,7 +625,7 @@ void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard()
     QFETCH(bool, captionsOn);
     QFETCH(bool, muted);
     QTemporaryDir config;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    ConfigHome home(config.path());
     MainWindow window([](int) {});
     window.soundPlayer().setModuleFolder(QStringLiteral(KOLVANE_MODULE_DIR));
     if (captionsOn)
@@ -644,7 +643,7 @@ void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard()
 void SoundTest::theMenusVolumeIsRememberedAndApplied()
 {
     QTemporaryDir config;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    ConfigHome home(config.path());
     {
         MainWindow window([](int) {});
         QMenu *menu = window.settingsMenu()->findChild<QMenu *>(QStringLiteral("volumeMenu"));

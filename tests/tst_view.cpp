@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,7 +56,7 @@ struct Layout
 {
     QSize window;
     QList<QRect> places;
-    QList<qreal> points;
+    QList<int> fontPixels;
 };
 
 Layout layoutOf(QWidget *window)
@@ -65,7 +66,7 @@ Layout layoutOf(QWidget *window)
         if (child->isWindow())
             continue;
         out.places << child->geometry();
-        out.points << child->font().pointSizeF();
+        out.fontPixels << QFontInfo(child->font()).pixelSize();
     }
     return out;
 }
@@ -75,8 +76,8 @@ Layout times(const Layout &layout, int n)
     Layout out{layout.window * n, {}, {}};
     for (const QRect &r : layout.places)
         out.places << QRect(r.topLeft() * n, r.size() * n);
-    for (qreal p : layout.points)
-        out.points << p * n;
+    for (int p : layout.fontPixels)
+        out.fontPixels << p * n;
     return out;
 }
 
@@ -84,7 +85,7 @@ void compareLayouts(const Layout &actual, const Layout &expected)
 {
     QCOMPARE(actual.window, expected.window);
     QCOMPARE(actual.places, expected.places);
-    QCOMPARE(actual.points, expected.points);
+    QCOMPARE(actual.fontPixels, expected.fontPixels);
 }
 
 // The offscreen platform leaves a new window inactive, and keys reach only
@@ -204,7 +205,7 @@ void ViewTest::everyPicturePixelBecomesABlock()
     const QImage one = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(one.size(), QSize(321, 241));
 
-    for (int n : {2, 3}) {
+    for (int n : {2, 3, 9}) {
         window.chooseZoom(n);
         const QImage shown = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), one.size() * n);

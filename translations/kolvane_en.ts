@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>EntryPrompt</name>
+    <message>
+        <source>ファイル番号</source>
+        <translation>File number</translation>
+    </message>
+    <message>
+        <source>左のダイヤル</source>
+        <translation>Left dial</translation>
+    </message>
+    <message>
+        <source>右のダイヤル</source>
+        <translation>Right dial</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>左のダイヤル：%1</source>
+        <translation>Left dial: %1</translation>
+    </message>
+    <message>
+        <source>右のダイヤル：%1</source>
+        <translation>Right dial: %1</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>メモ帳はもうないことにしといて下さい。</source>
@@ -17,11 +44,11 @@
     </message>
     <message>
         <source>お金とか使ってよくやらなかったかい、あれ（ヒント太郎より）</source>
-        <translation>Didn&apos;t you use to do that thing with coins and such? You know the one. (from Hint Taro)</translation>
+        <translation>Remember paging from payphones, coins and all? Two digits a syllable: row 1-0 a ka sa ta na ha ma ya ra wa, vowel 1-5 a i u e o; 1 to 8 is iti ni san si go roku siti hati. (from Hint Taro)</translation>
     </message>
     <message>
         <source>英語はそのまま日本語に（ヒント太郎より）</source>
-        <translation>The English means just what it says. (from Hint Taro)</translation>
+        <translation>Take the English at its word. And pager code: two digits a syllable, row 1-0 a ka sa ta na ha ma ya ra wa, vowel 1-5 a i u e o; 1 to 8 is iti ni san si go roku siti hati. (from Hint Taro)</translation>
     </message>
     <message>
         <source>カセットテープを入れた。</source>
@@ -41,7 +68,7 @@
     </message>
     <message>
         <source>テープが入ってないと思いますが・・・。</source>
-        <translation>I don&apos;t think there&apos;s a tape in it...</translation>
+        <translation>Doesn&apos;t look like there&apos;s a tape in it...</translation>
     </message>
     <message>
         <source>少し早送りしてみた。</source>
@@ -53,11 +80,11 @@
     </message>
     <message>
         <source>「今晩は、今夜もＦＭＮ３５局を結んでお送りする・・・・」録音されたラジオ番組が流れてきた。</source>
-        <translation>&quot;Good evening, and tonight again we come to you over all 35 stations of FMN....&quot; A recorded radio show plays.</translation>
+        <translation>&quot;Good evening, and tonight again we come to you over all 35 stations of FMN....&quot; A recorded radio show came on.</translation>
     </message>
     <message>
         <source>「we wish your merry christmas ....♪♪」っていう歌が流れてきた。</source>
-        <translation>A song plays: &quot;we wish your merry christmas ....♪♪&quot;.</translation>
+        <translation>A song came on: &quot;we wish your merry christmas ....♪♪&quot;.</translation>
     </message>
     <message>
         <source>「ああ、マイクのテスト中・・・マイクのテスト中・・・」？？？意味不明？</source>
@@ -81,19 +108,19 @@
     </message>
     <message>
         <source>「火駄理」と言う文字が浮き出てきた</source>
-        <translation>The letters &quot;火駄理&quot; (hi-da-ri) came up on the paper</translation>
+        <translation>The letters &quot;火駄理&quot; (hi-da-ri: &quot;left&quot; in Japanese) came up on the paper</translation>
     </message>
     <message>
         <source>＞＞＞火駄理＜＜＜</source>
-        <translation>&gt;&gt;&gt; 火駄理 (hi-da-ri) &lt;&lt;&lt;</translation>
+        <translation>&gt;&gt;&gt; 火駄理 (hi-da-ri: &quot;left&quot;) &lt;&lt;&lt;</translation>
     </message>
     <message>
         <source>浮き出た文字をメモ帳の書き込みます</source>
-        <translation>Writing the letters that came up into the memo pad</translation>
+        <translation>You write the letters that came up into the memo pad.</translation>
     </message>
     <message>
         <source>「火駄理」とよめる</source>
-        <translation>It reads &quot;火駄理&quot; (hi-da-ri)</translation>
+        <translation>It reads &quot;火駄理&quot; (hi-da-ri: &quot;left&quot; in Japanese)</translation>
     </message>
     <message>
         <source>なぜかここだけ紙がでこぼこしている</source>
@@ -109,7 +136,7 @@
     </message>
     <message>
         <source>浮き出た数字をメモ帳の書き込みます</source>
-        <translation>Writing the number that came up into the memo pad</translation>
+        <translation>You write the number that came up into the memo pad.</translation>
     </message>
     <message>
         <source>「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）</source>
@@ -137,7 +164,7 @@
     </message>
     <message>
         <source>『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）</source>
-        <translation>&apos;LOAD.....Please enter the file number&apos; (type 3 plain half-width digits into the entry box below)</translation>
+        <translation>&apos;LOAD.....Please enter the file number&apos; (type 3 digits into the box below)</translation>
     </message>
     <message>
         <source>どうやら開きそうもない。（これをこのまま持ち帰るのはなし）</source>
@@ -157,7 +184,7 @@
     </message>
     <message>
         <source>ミュージックが流れてきた</source>
-        <translation>Music starts playing</translation>
+        <translation>Music came on</translation>
     </message>
     <message>
         <source>本棚に数冊本が並べられている</source>
@@ -169,15 +196,15 @@
     </message>
     <message>
         <source>本をメモ帳書き込みました</source>
-        <translation>Wrote the books into the memo pad</translation>
+        <translation>You wrote the book titles into the memo pad.</translation>
     </message>
     <message>
         <source>ノート類がたくさんある</source>
-        <translation>Lots of notebooks and the like</translation>
+        <translation>There are lots of notebooks and the like</translation>
     </message>
     <message>
         <source>１０円を発見した</source>
-        <translation>You found 10 yen</translation>
+        <translation>You found a 10-yen coin</translation>
     </message>
     <message>
         <source>どうもこれが、宝が入っている物らしい。</source>
@@ -201,7 +228,7 @@
     </message>
     <message>
         <source>メモ帳に書き込みません</source>
-        <translation>Not writing this into the memo pad</translation>
+        <translation>You don&apos;t write this one into the memo pad.</translation>
     </message>
     <message>
         <source>反射式ストーブがある</source>
@@ -221,7 +248,7 @@
     </message>
     <message>
         <source>ダイヤル番号を入力できます。＜右＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）</source>
-        <translation>You can enter a dial number. &lt;RIGHT&gt; (Between 1 and 99. Press O.K. once it is entered.)</translation>
+        <translation>You can enter a dial number. &lt;RIGHT&gt; (From 1 to 99. Press O.K. once it is in.)</translation>
     </message>
     <message>
         <source>フロッピーがここには一枚もないようだ。</source>
@@ -229,7 +256,7 @@
     </message>
     <message>
         <source>フロッピーデスクを発見！！</source>
-        <translation>Found a floppy desk!!</translation>
+        <translation>You found a floppy desk!!</translation>
     </message>
     <message>
         <source>色々な雑誌が乱雑に置かれている</source>
@@ -237,7 +264,7 @@
     </message>
     <message>
         <source>うわ、何も見えなくなった。かわりに後ろが見えた。</source>
-        <translation>Whoa, now I can&apos;t see a thing. I can see behind me instead.</translation>
+        <translation>Whoa, you can&apos;t see a thing now. You see what&apos;s behind you instead.</translation>
     </message>
     <message>
         <source>服が掛かっている。とくに何もなさそうだ。</source>
@@ -249,7 +276,7 @@
     </message>
     <message>
         <source>アルバムＣＤがある</source>
-        <translation>There&apos;s an album CD</translation>
+        <translation>There are some album CDs</translation>
     </message>
     <message>
         <source>&#x3000;＃ＣＲＯＳＳ&#x3000;ＲＯＡＤ&#x3000;＃ＫＥＥＰ&#x3000;ＴＨＥ&#x3000;ＦＡＴＨ ＃ＮＥＷ&#x3000;ＪＥＲＳＥＹ&#x3000;＃ＴＨＥＳＥ&#x3000;ＤＡＹＳ&#x3000;以上&#x3000;ＶＥＲＮＡＸ&#x3000;＃Ｄｅｓｔｉｎａｔｉｏｎ&#x3000;Ａｎｙｗｈｅｒｅ／Ｑｕｏｒｖｅｌ&#x3000;＃ＤＡＹＤＲＥＡＭ&#x3000;＃ＡＬＬ&#x3000;Ｉ&#x3000;ＷＡＮＴ&#x3000;ＦＯＲ&#x3000;ＣＨＲＩＳＴＭＡＳ&#x3000;ＩＳ&#x3000;ＹＯＵ／以上&#x3000;ポルミナ&#x3000;＃ＮＯＷ５&#x3000;&#x3000;&#x3000;&#x3000;</source>
@@ -257,11 +284,11 @@
     </message>
     <message>
         <source>あるＣＤをメモります</source>
-        <translation>Noting down a CD</translation>
+        <translation>You write some of the CD titles into the memo pad.</translation>
     </message>
     <message>
         <source>トマトジュースの缶だ</source>
-        <translation>A can of tomato juice</translation>
+        <translation>It&apos;s a can of tomato juice</translation>
     </message>
     <message>
         <source>ん？！何だこれは・・・「中学自習室&#x3000;８６&#x3000;1996/9/25」・・・まあろくなものはない</source>
@@ -269,7 +296,7 @@
     </message>
     <message>
         <source>ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）</source>
-        <translation>You can enter a dial number. &lt;LEFT&gt; (Between 1 and 99. Press O.K. once it is entered.)</translation>
+        <translation>You can enter a dial number. &lt;LEFT&gt; (From 1 to 99. Press O.K. once it is in.)</translation>
     </message>
     <message>
         <source>ワープロの電源が入った</source>
@@ -281,7 +308,7 @@
     </message>
     <message>
         <source>縦長のタンスだ</source>
-        <translation>A tall chest of drawers</translation>
+        <translation>It&apos;s a tall chest of drawers</translation>
     </message>
     <message>
         <source>ビデオテープがある</source>
@@ -293,15 +320,15 @@
     </message>
     <message>
         <source>ここにあるビデオを書き込みました</source>
-        <translation>Wrote the video here into the memo pad</translation>
+        <translation>You wrote about the videotape in the memo pad.</translation>
     </message>
     <message>
         <source>入っている物を調べよう。・・・・丸い蛍光灯、小説ロードス島戦日記、それいけココロジー４、小説・心理分析官、霊夢占い入門（夢の活用で新しい人生を？）、寄生獣６、墨汁？！</source>
-        <translation>Let&apos;s see what&apos;s inside.... a round fluorescent tube, the novel Lodoss War Diary, Kokology 4, the novel Profiler, Dream Reading for Beginners (a new life from your dreams?), Parasyte 6, calligraphy ink?!</translation>
+        <translation>Let&apos;s look inside.... a round fluorescent tube, the novel Lodoss War Diary, Kokology 4, the novel Profiler, Dream Reading for Beginners (a new life from dreams?), Parasyte 6, India ink?!</translation>
     </message>
     <message>
         <source>平成２年のメモ帳だ。特に何も特別なことは・・・</source>
-        <translation>A memo pad from Heisei 2. Nothing special in it at all...</translation>
+        <translation>A memo pad from Heisei 2 (that&apos;s 1990). Nothing special in it at all...</translation>
     </message>
     <message>
         <source>もっと置くまで調べるか・・・・あっ！！！！ラブレター発見（中身は今のとこみれません）</source>
@@ -389,11 +416,11 @@
     </message>
     <message>
         <source>＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う&#x3000;辛いからし&#x3000;ラッパの城&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;はるまげどん２&#x3000;ベーシック&#x3000;ツナマヨにクリ&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;トマトのキャッツ&#x3000;のろまなシャーク&#x3000;</source>
-        <translation>#### Contents of document &quot;222&quot; ####                 Takoyaki to buy  Really hot mustard  Eerie trumpet castle                  Armageddon 2  Simple BASIC  Unusual tuna mayo with chestnuts            Rolling tomato cats  Eternally slow shark  </translation>
+        <translation>#### Contents of document &quot;222&quot; ####                 Takoyaki to grab  Red-hot mustard paste  Eerie trumpet castle by the marsh                  Armageddon 2 in Hawaii  Simple BASIC lesson  Unusual tuna mayo and chestnut salad            Rolling tomato cats&apos; club  Eternally slow shark race  Spaghetti with squid  </translation>
     </message>
     <message>
         <source>この文をメモ帳に書き込みます</source>
-        <translation>Writing this text into the memo pad</translation>
+        <translation>You write this text into the memo pad.</translation>
     </message>
     <message>
         <source>道具をどこに使いますか？（使いたい場所をクリックしてください）</source>
@@ -401,7 +428,7 @@
     </message>
     <message>
         <source></source>
-        <comment>Glossary, one form for each name in every language: コルバネ Kolvane; ヒント太郎 Hint Taro; ヨルダサ Yorudasa; ＶＥＲＮＡＸ VERNAX; ポルミナ Polmina; Ｑｕｏｒｖｅｌ Quorvel; ＦＭＮ FMN; 火駄理 火駄理 (hi-da-ri); メモ帳 the memo pad (its button: Memo); 持ち物 Belongings; 見回す Look around; ワープロ the word processor; フロッピー floppy, and フロッピーデスク the floppy desk (the slip is the game&apos;s own). The clues must stay usable: every number keeps its digits (&quot;222&quot;, 95236142, the dial range 1 to 99); &quot;222&quot; is typed in plain digits in every language.</comment>
+        <comment>Glossary, one form for each name in every language: コルバネ Kolvane; ヒント太郎 Hint Taro; ヨルダサ Yorudasa; ＶＥＲＮＡＸ VERNAX; ポルミナ Polmina; Ｑｕｏｒｖｅｌ Quorvel; ＦＭＮ FMN; 火駄理 火駄理 (hi-da-ri: &quot;left&quot;), since a Japanese reader hears hidari, left, at a glance; メモ帳 the memo pad (its button: Memo); 持ち物 Belongings; 見回す Look around; ワープロ the word processor; フロッピー floppy, and フロッピーデスク the floppy desk: the slip is the game&apos;s own, the real word desk (デスク) for disk (ディスク), and stays one. The narrator calls the player &quot;you&quot; and writes findings &quot;into the memo pad&quot;. The clues must stay usable: every number keeps its digits (&quot;222&quot;, 95236142, the dial range 1 to 99); &quot;222&quot; is typed in plain digits in every language. A player who reads no Japanese also needs what a Japanese player of the time knew: Hint Taro&apos;s hints give the pager code (two digits a syllable, from payphones) and the numbers 1 to 8, so that 95236142 reads roku hati, 68; file &quot;222&quot; keeps its message in the first and last letters of its items.</comment>
         <translation></translation>
     </message>
 </context>
@@ -587,7 +614,7 @@
     </message>
     <message>
         <source>なんじゃこりゃ</source>
-        <translation>What on earth</translation>
+        <translation>What on earth is this?</translation>
     </message>
     <message>
         <source>後ろにピンがあって、どうやら制服などにつける物らしいがいったいこれが何かに関係するのだろうか？</source>
@@ -599,7 +626,7 @@
     </message>
     <message>
         <source>らっきー！本物の１０円のようだ。（昭和５６年）もらっとこ</source>
-        <translation>Lucky! Looks like a real 10-yen coin. (Showa 56, that&apos;s 1981) I&apos;ll keep it</translation>
+        <translation>Lucky! Looks like a real 10-yen coin. (Showa 56, that&apos;s 1981) Finders keepers.</translation>
     </message>
     <message>
         <source>マッチ箱</source>
@@ -736,7 +763,7 @@
         <source>メモファイル「%1」を読み込めませんでした（%2）。
 これまでのメモは表示されません。ファイルはそのまま残し、今回のメモは保存しません。</source>
         <translation>Could not read the memo file &quot;%1&quot; (%2).
-Your earlier notes will not be shown. The file is left as it is, and this time&apos;s notes will not be saved.</translation>
+Your earlier notes will not be shown. The file is left as it is, and the notes of this game will not be saved.</translation>
     </message>
     <message>
         <source>ふつうのファイルではありません</source>
@@ -819,11 +846,11 @@ Please carry on in the window that started first.</translation>
     </message>
     <message>
         <source>宝が入っている物</source>
-        <translation>the treasure box</translation>
+        <translation>treasure box</translation>
     </message>
     <message>
         <source>反射式ストーブ</source>
-        <translation>heater</translation>
+        <translation>kerosene heater</translation>
     </message>
     <message>
         <source>服</source>
@@ -843,7 +870,7 @@ Please carry on in the window that started first.</translation>
     </message>
     <message>
         <source>ビデオテープ</source>
-        <translation>video tape</translation>
+        <translation>videotape</translation>
     </message>
     <message>
         <source>カギ</source>
@@ -967,11 +994,11 @@ Please carry on in the window that started first.</translation>
     </message>
     <message>
         <source>平成２年のメモ帳</source>
-        <translation>memo pad from Heisei 2</translation>
+        <translation>memo pad from Heisei 2 (1990)</translation>
     </message>
     <message>
         <source>合成写真</source>
-        <translation>composite photo</translation>
+        <translation>trick photo</translation>
     </message>
     <message>
         <source>絵</source>

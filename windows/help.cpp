@@ -88,7 +88,7 @@ QString Help::text()
                                  .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(
                                      QStringLiteral("kolvamemo.txt"))))));
 
-    html += QStringLiteral("<h3>%1</h3><p>%2<br>%3</p>")
+    html += QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
                 .arg(escaped(tr("バージョンとライセンス")), escaped(tr("バージョン %1").arg(QStringLiteral(KOLVANE_VERSION))),
                      escaped(tr("プログラムは MIT ライセンスです。絵と音は CC0 1.0 によりパブリックドメインに提供されています。")));
     const QString licences = licenceFolder();

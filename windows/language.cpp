@@ -1,9 +1,9 @@
 #include "windows/language.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -14,13 +14,14 @@ bool offered(const QString &language)
 }
 
 // "ja-JP", "ja_JP.UTF-8", "en-Latn-US": the language is the first part.
+// Looked for by hand: a first regular expression costs the start-up a
+// millisecond of compiling.
 QString languageOf(const QString &uiLanguage)
 {
-    QString language = uiLanguage.toLower();
-    const qsizetype end = language.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
-    if (end >= 0)
-        language.truncate(end);
-    return language;
+    const auto end = std::find_if(uiLanguage.cbegin(), uiLanguage.cend(), [](QChar c) {
+        return c == u'-' || c == u'_' || c == u'.' || c == u'@';
+    });
+    return QStringView(uiLanguage.cbegin(), end).toString().toLower();
 }
 
 } // namespace

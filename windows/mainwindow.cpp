@@ -1,5 +1,7 @@
 #include "windows/mainwindow.h"
 
+#include "windows/announcer.h"
+#include "windows/entryprompt.h"
 #include "windows/placement.h"
 #include "windows/picturearea.h"
 #include "windows/picturefile.h"
@@ -12,7 +14,6 @@
 #include "windows/memowindow.h"
 #include "windows/volumemenu.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QAction>
 #include <QActionGroup>
@@ -30,6 +31,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -74,6 +76,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     makeGameWindow(this, QString(), sformPlace.x(), sformPlace.y(), sformPlace.width(), sformPlace.height());
 
     // Created bottom first, so the stacking comes out as laid down.
+    m_announcer = new Announcer(this);
     m_labmes = new QLabel(this);
     m_labmes->setObjectName(QStringLiteral("labmes"));
     placeAt(m_labmes, 240, 4080, 6975, 1695);
@@ -139,7 +142,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     connect(m_inputed, &QLineEdit::returnPressed, m_kimeru, &QPushButton::click);
 
     connect(&m_game, &Game::changed, this, &MainWindow::display);
-    connect(&m_game, &Game::entryTextChanged, m_inputed, &QLineEdit::setText);
+    connect(&m_game, &Game::entryTextChanged, this, [this] { m_numberAsked = true; });
 
     auto *menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
@@ -149,7 +152,7 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     m_help = new Help(this);
     VolumeMenu::apply(m_settings, m_sound);
     makeViewActions();
-    m_windowedAt = pos();
+    m_windowedAt = geometry().topLeft();
     if (m_settings.fullscreen)
         goFullScreen();
     showZoom();
@@ -174,6 +177,7 @@ void MainWindow::retranslate()
     m_memoButton->setText(tr("メモ帳"));
     m_owari->setText(tr("終了"));
     m_kimeru->setText(tr("Ｏ．Ｋ．"));
+    m_inputed->setAccessibleName(entryprompt::boxName(m_game.state().inmode));
     if (m_captionsAction)
         m_captionsAction->setText(tr("字幕を表示"));
     for (int n = 1; n <= zoom::largest; ++n)
@@ -240,6 +244,16 @@ void MainWindow::display()
     m_picm->setScreenShown(c.cpsShown);
     m_inputed->setVisible(c.promptShown);
     m_kimeru->setVisible(c.promptShown);
+    // What the player types next answers the prompt that just asked. The box
+    // takes the focus before its new text, or a screen reader hears the text
+    // change first and never says which box it is in.
+    if (std::exchange(m_numberAsked, false)) {
+        m_inputed->setAccessibleName(entryprompt::boxName(m_game.state().inmode));
+        if (c.promptShown)
+            m_inputed->setFocus(Qt::OtherFocusReason);
+        m_inputed->setText(c.entryText);
+        m_inputed->selectAll();
+    }
 
     const QList<KeyStop> stops = m_game.keyStops();
     QStringList names;
@@ -304,10 +318,7 @@ void MainWindow::say(const QString &text)
     m_labmes->setText(text);
     m_history->add(text);
     // Every new text is read out, also when it is the same words again.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(m_labmes, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    m_announcer->announce(text);
 }
 
 void MainWindow::box(const QString &text)
@@ -398,7 +409,7 @@ void MainWindow::paintEvent(QPaintEvent *)
         p.fillRect(rect(), Qt::black);
     // The background is a pixel wider than the window.
     p.setClipRect(game);
-    p.drawPixmap(game.topLeft(), m_background.shown());
+    m_background.draw(p, game.topLeft());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *)
@@ -540,11 +551,14 @@ void MainWindow::setFullScreen(bool on)
         return;
     }
     if (on) {
-        m_windowedAt = pos();
+        m_windowedAt = geometry().topLeft();
         goFullScreen();
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        move(m_windowedAt);
+        // Placed by its inside: the frame that the window manager puts back
+        // around it is not there yet to be counted, and would walk the window
+        // up and left by its own size at every round trip.
+        setGeometry(QRect(m_windowedAt, size()));
     }
     showZoom();
 }
@@ -625,6 +639,7 @@ void MainWindow::ok()
 {
     beginCommand();
     m_game.enterOk(m_inputed->text());
+    m_announcer->announce(entryprompt::dialReading(m_game.state()));
 }
 
 void MainWindow::clickPicture(QPoint pixel)

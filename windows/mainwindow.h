@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QLineEdit;
 class QPushButton;
+class Announcer;
 class PictureArea;
 class ItemsWindow;
 class MemoWindow;
@@ -110,11 +111,12 @@ private:
     ZoomedPicture m_background;
     Settings m_settings;
     int m_zoom = 1;
-    QPoint m_windowedAt;
+    QPoint m_windowedAt; // where the window's inside stood out of fullscreen
     QMenu *m_settingsMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QAction *m_captionsAction = nullptr;
     bool m_startTextShown = true;
+    bool m_numberAsked = false;
     // Ctrl+1 ... Ctrl+9, F11, and Escape to leave fullscreen; they work in
     // all three windows.
     std::array<QAction *, zoom::largest> m_zoomActions{};
@@ -123,6 +125,7 @@ private:
     bool m_revealHeld = false;
 
     QLabel *m_labmes = nullptr;
+    Announcer *m_announcer = nullptr;
     QLabel *m_caption = nullptr;
     PictureArea *m_picm = nullptr;
     QPushButton *m_seeing = nullptr;

@@ -1,34 +1,12 @@
 #include "windows/memowindow.h"
 
+#include "windows/memoeditor.h"
 #include "windows/placement.h"
 #include "rules/memopad.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextDocument>
-
-namespace {
-
-// The pad keeps CR LF as the file does; the editor has blocks of its own.
-QString toEditor(const QString &text)
-{
-    QString lines = text;
-    return lines.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
-}
-
-QString fromEditor(const QPlainTextEdit *edit)
-{
-    // The raw text, not toPlainText(): that one turns no-break spaces into
-    // plain ones, and the player's text must come back as typed.
-    QString text = edit->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return MemoPad::withCrLf(text);
-}
-
-} // namespace
 
 MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     : QWidget(parent)
@@ -38,17 +16,14 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     makeGameWindow(this, QString(), 1605, 1215, 6135, 5385);
     setWindowModality(Qt::ApplicationModal);
 
-    m_text = new QPlainTextEdit(this);
+    m_text = new MemoEditor(this);
     m_text->setObjectName(QStringLiteral("Text1"));
     placeAt(m_text, 240, 120, 5655, 4695);
     setGothic(m_text, 12);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the close button, as in any text box of the game.
     m_text->setTabChangesFocus(true);
-    m_text->setPlainText(toEditor(m_pad.text()));
-    QTextCursor caret(m_text->document());
-    caret.setPosition(int(toEditor(m_pad.text().left(m_pad.caretAtCreation())).size()));
-    m_text->setTextCursor(caret);
+    m_text->setMemo(m_pad.text(), m_pad.caretAtCreation());
     m_shown = m_pad.revision();
 
     // Not a default button: Enter belongs to the text, and Escape to nobody.
@@ -79,7 +54,7 @@ void MemoWindow::showModal()
         const QTextCursor old = m_text->textCursor();
         const int anchor = old.anchor();
         const int position = old.position();
-        m_text->setPlainText(toEditor(m_pad.text()));
+        m_text->setMemo(m_pad.text());
         const int end = m_text->document()->characterCount() - 1;
         QTextCursor cursor(m_text->document());
         cursor.setPosition(qMin(anchor, end));
@@ -99,7 +74,7 @@ void MemoWindow::closePad()
     // The pad is put away before the write; a failure is asked about over
     // the main window.
     hide();
-    m_pad.setText(fromEditor(m_text));
+    m_pad.setText(m_text->memo());
     m_shown = m_pad.revision();
     m_pad.save([this] { return askRetry(); });
 }
@@ -108,7 +83,7 @@ void MemoWindow::saveBeforeEnd()
 {
     // Hidden, the pad has the newer text: findings go there, not here.
     if (isVisible())
-        m_pad.setText(fromEditor(m_text));
+        m_pad.setText(m_text->memo());
     m_pad.save([this] { return askRetry(); });
 }
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class MemoPad;
-class QPlainTextEdit;
+class MemoEditor;
 class QPushButton;
 
 // `memocyo`: the player's notebook over the memo pad's text. It is made once,
@@ -36,7 +36,7 @@ private:
     void retranslate();
 
     MemoPad &m_pad;
-    QPlainTextEdit *m_text = nullptr;
+    MemoEditor *m_text = nullptr;
     QPushButton *m_close = nullptr;
     quint64 m_shown = 0;   // the pad's revision that the editor holds
 };

@@ -120,9 +120,9 @@ void PictureArea::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.drawPixmap(0, 0, m_picture.shown());
+    m_picture.draw(p, QPoint(0, 0));
     if (m_screenShown)
-        p.drawPixmap(m_screenAt * zoom::factor(), m_screen.shown());
+        m_screen.draw(p, m_screenAt * zoom::factor());
 
     // Drawn in two colours, so they show on light and on dark pictures alike.
     auto outline = [&p](QRect r, const QColor &colour, Qt::PenStyle style) {

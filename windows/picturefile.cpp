@@ -1,10 +1,14 @@
 #include "windows/picturefile.h"
 #include "rules/diskfile.h"
+#include "rules/game.h"
+#include "rules/twips.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
+
+#include <limits>
 
 namespace {
 
@@ -20,10 +24,13 @@ constexpr quint32 biRgb = 0;
 constexpr quint32 biRle8 = 1;
 constexpr quint32 biRle4 = 2;
 constexpr quint32 biBitfields = 3;
-// Far beyond any picture of the game, well within what memory allows.
-constexpr qint32 largestSide = 8192;
-// The game's own pictures are a few tens of kilobytes.
-constexpr qint64 largestFile = 64 * 1024 * 1024;
+// Pictures are drawn unscaled at the top left of the picture area, so no
+// pixel beyond it is ever seen; a header that asks for more is refused
+// before anything is made of that size.
+constexpr QSize largestPicture = twips::toPixels(QRect(QPoint(), picmSize)).size();
+// The largest picture the area shows is 0.3 MB even at 32 bits a pixel; the
+// game's own are a few kilobytes.
+constexpr qint64 largestFile = 1024 * 1024;
 
 template<typename T>
 T at(const QByteArray &b, qint64 offset)
@@ -108,8 +115,15 @@ QString check(const QByteArray &b, Layout *layout)
     const int bits = core ? at<quint16>(b, 24) : at<quint16>(b, 28);
     const quint32 compression = core ? biRgb : at<quint32>(b, 30);
     const quint32 colours = core ? 0 : at<quint32>(b, 46);
-    if (width <= 0 || height == 0 || width > largestSide || height > largestSide || height < -largestSide)
+    if (width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min())
         return QStringLiteral("the header gives an impossible size");
+    if (width > largestPicture.width() || qAbs(height) > largestPicture.height()) {
+        return QStringLiteral("the picture is %1 x %2 pixels, larger than the %3 x %4 pixels the game shows")
+            .arg(width)
+            .arg(qAbs(height))
+            .arg(largestPicture.width())
+            .arg(largestPicture.height());
+    }
 
     // Between the header and the pixels: the colour table, or the masks of a
     // bitfields picture. Qt reads the pixels from after them whatever the

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
@@ -108,28 +109,28 @@ int zoom::fitting(QSize area, qreal scale, QSize window, QMargins frame)
     return qBound(1, qMin(width / window.width(), height / window.height()), largest);
 }
 
-void ZoomedPicture::set(const QPixmap &picture)
+void ZoomedPicture::draw(QPainter &painter, QPoint at) const
 {
-    m_picture = picture;
-    m_zoom = 0;
-}
-
-const QPixmap &ZoomedPicture::shown() const
-{
-    if (zoom::factor() == 1)
-        return m_picture;
-    if (m_zoom != zoom::factor()) {
-        m_shown = m_picture.isNull() ? QPixmap() : zoomed(m_picture.toImage());
-        m_zoom = zoom::factor();
-    }
-    return m_shown;
+    if (m_picture.isNull())
+        return;
+    // A whole-number scale without smoothing samples each screen pixel from
+    // the picture pixel under its centre: exact blocks, as zoom::pixels() makes.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.translate(at);
+    painter.scale(zoom::factor(), zoom::factor());
+    painter.drawPixmap(0, 0, m_picture);
+    painter.restore();
 }
 
 QFont gothic(qreal points, bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
-    font.setPointSizeF(points);
+    // In the pixels of a 96 dpi screen, as the layout around it is: a
+    // desktop that asks for bigger text gets it through the zoom, which
+    // grows the boxes with the text.
+    font.setPixelSize(qRound(points * 96 / 72));
     font.setBold(bold);
     return font;
 }

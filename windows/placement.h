@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 class QLabel;
+class QPainter;
 class QWidget;
 
 // The game's windows are drawn for a 96 dpi screen. On a bigger one they are
@@ -37,22 +38,23 @@ int fitting(QSize area, qreal scale, QSize window, QMargins frame = {});
 
 } // namespace zoom
 
-// A picture kept at its own size and shown at the zoom; it is scaled again
-// only when the zoom has changed since it was last shown.
+// A picture kept at its own size and drawn at the zoom, each pixel an n x n
+// block. No scaled copy is kept: at 9x one would cost 81 times the picture,
+// and a new one would be made at every change of scene.
 class ZoomedPicture
 {
 public:
-    void set(const QPixmap &picture);
+    void set(const QPixmap &picture) { m_picture = picture; }
     bool isNull() const { return m_picture.isNull(); }
-    const QPixmap &shown() const;
+    // `at` is in the painter's own pixels, already zoomed.
+    void draw(QPainter &painter, QPoint at) const;
 
 private:
     QPixmap m_picture;
-    mutable QPixmap m_shown;
-    mutable int m_zoom = 0;
 };
 
-// The proportional Japanese Gothic the game is set in, unzoomed.
+// The proportional Japanese Gothic the game is set in, unzoomed, `points`
+// as large as they come out on a 96 dpi screen whatever the desktop's dpi.
 QFont gothic(qreal points, bool bold = false);
 
 // Places a child at its place in twips, and keeps that place for rezoom().

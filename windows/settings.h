@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The player's choices, kept with QSettings in their configuration folder
-// (~/.config/kolvane/kolvane.ini). None of them changes the game itself;
-// they change how it is shown and heard.
+// The player's choices, kept in their configuration folder
+// ($XDG_CONFIG_HOME/kolvane/kolvane.ini) in the INI form QSettings writes.
+// None of them changes the game itself; they change how it is shown and heard.
 struct Settings
 {
     int zoom = 0;                 // whole-number scale of all three windows; 0 until first chosen
@@ -17,7 +17,8 @@ struct Settings
     bool muted = false;
 
     // A value that is missing or makes no sense is the default; one line on
-    // standard error says which file was not understood.
+    // standard error says which file was not understood. Only a regular file
+    // is read, and one in place of anything else is never written.
     static Settings load();
     void save() const;
     // Where they are kept.

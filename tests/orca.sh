@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# The game with the Orca screen reader, as a blind player runs it: an X
+# server and a window manager, a session bus of the test's own with the
+# accessibility bus and its registry, speech-dispatcher (its dummy voice into
+# libao's null output, so nothing needs a sound card) and Orca with its debug
+# log. The game is played by keys alone, each key pressed once Orca has said
+# what the last one did; then every text the game put on the message line,
+# every box it showed and the dial it read back must have been spoken once
+# for each time the game showed it.
+set -euo pipefail
+game=$1
+data=$2
+
+. "$(dirname "$0")/xsession.sh"
+need dbus-daemon dbus
+need dbus-send dbus
+need orca orca
+need speech-dispatcher speech-dispatcher
+need pgrep procps
+need script bsdutils
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || missing "$launcher" at-spi2-core
+# Speech goes out through libao, whose null driver needs no sound card.
+[ -n "$(find /usr/lib -name spd_libao.so 2> /dev/null)" ] ||
+    missing "speech-dispatcher's libao output" speech-dispatcher-audio-plugins
+# Orca refuses to start beside another Orca of the same user.
+if pgrep -u "$(id -u)" -x orca > /dev/null; then
+    echo "another Orca is running for this user; this test needs the only one"
+    exit 1
+fi
+
+# Orca's settings and the desktop's accessibility switch (dconf) are kept in
+# the test's home; the game finds the screen reader as a desktop's programs do.
+unset AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+mkdir "$work/speechd"
+# The window manager gives the focus back to the game when a box closes.
+start_desktop 1024x768
+
+start bus dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 3> "$work/bus"
+waitfor "the session bus" 100 test -s "$work/bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+start atspi "$launcher" --launch-immediately
+registry_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress > /dev/null 2>&1
+}
+waitfor "the accessibility bus" 100 registry_up
+
+printf 'AudioOutputMethod "libao"\n' > "$work/speechd/speechd.conf"
+printf 'default_driver=null\n' > "$HOME/.libao"
+export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/speechd.sock
+start speechd speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+    --socket-path "$XDG_RUNTIME_DIR/speechd.sock" --config-dir "$work/speechd" --log-dir "$work"
+waitfor "speech-dispatcher" 100 test -S "$XDG_RUNTIME_DIR/speechd.sock"
+
+# Orca writes its debug log line by line only to a terminal, so it gets one
+# (script's), and the test reads what Orca decides as it decides it.
+log=$work/orca-debug.log
+start orca script --quiet --flush --return --command \
+    "exec orca --user-prefs '$work/orca-prefs' --debug-file /dev/stdout" "$log"
+orca_listens() {
+    grep -q 'ORCA: Startup complete notification made' "$log" 2> /dev/null
+}
+waitfor "Orca to start" 300 orca_listens || { tail -n 30 "$log"; exit 1; }
+# Orca runs in a session of its own under script.
+orca=$(pgrep -P "${groups[-1]}" | head -n 1)
+[ -n "$orca" ] || { echo "no Orca under script"; exit 1; }
+groups+=("$orca")
+names+=(orca)
+
+start_game "$game" "$data"
+
+# What Orca has spoken since line $1 of its log, one utterance a line.
+spoken_since() {
+    tail -n +"$(($1 + 1))" "$log" | sed -n "s/.*SPEECH OUTPUT: '\\(.*\\)' *{.*/\\1/p"
+}
+# Presses a key, as a player does once Orca has said where the last one led,
+# and waits until Orca says what comes of it: a pattern for one utterance.
+step() {
+    local key=$1 expected=$2
+    from=$(wc -l < "$log")
+    xdotool key --clearmodifiers "$key"
+    for _ in $(seq 200); do
+        spoken_since "$from" | grep -qxE -- "$expected" && return 0
+        sleep 0.1
+    done
+    echo "after the key $key, Orca never said /$expected/; it said:"
+    spoken_since "$from"
+    exit 1
+}
+focus() { step "$1" "$2 (push button|panel)\\."; }
+
+from=0
+heard() { spoken_since "$from" | grep -qxE -- "$1"; }
+waitfor "Orca to hear the game" 200 heard '絵 panel\.' || exit 1
+closebox() { # the key that answers it
+    step "$1" "$(echo "$1" | tr 'A-Z' 'a-z') "
+    waitfor "the box to close" 100 gone '^kolvane$'
+    waitfor "Orca to come back to the game" 100 heard 'コルバネ\.'
+}
+
+# The picture area walks its spots with Tab and the arrows, top left to
+# bottom right and the bare picture last, before Tab leaves it for 見回す.
+for _ in 1 2 3 4; do focus Tab '？'; done
+focus Tab 絵
+focus Tab 見回す
+step space 'space '
+# The room's first view, from the picture's last stop round to the first.
+focus shift+Tab 絵
+focus Right オーディオ
+focus Right ヒント
+step Return '暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）'
+# The corner with the memo pad; the focus stays on the second spot.
+focus Right メモ帳
+focus Return シングルＣＤ
+step Return 'シングルＣＤがある。さあ、なんでしょう？'
+focus Right ビデオテープ
+step Return 'ビデオテープがある\.?'
+focus Right 絵
+focus Right カギ
+step Return 'どうやらカギを発見した\.?'
+closebox Return
+focus Right メモ帳
+step Return 'メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）'
+focus Right カセットテープ
+step Return 'カセットテープを手に入れた\.?'
+closebox Return
+focus Right シングルＣＤ
+focus Right ビデオテープ
+# Said on the line, and noted in the pad with a box.
+step Return 'ここにあるビデオを書き込みました\.?'
+closebox Return
+# Twice around to the view with the safe, and into it by a double click.
+focus Tab 絵
+focus Tab 見回す
+step space 'space '
+step space 'space '
+focus shift+Tab 絵
+focus Right 縦長のタンス
+focus Right 服
+focus Right 反射式ストーブ
+focus Right 宝が入っている物
+focus shift+Return 宝が入っている物
+focus Right 取っ手
+focus Right ダイヤル＜左＞
+# The left dial asks; the number box takes the focus, named, its number
+# selected, so the digits replace it.
+step Return 'ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）'
+waitfor "the number box" 100 heard '左のダイヤル text\.'
+step 6 '6 '
+step 8 '8 '
+step Return '左のダイヤル：68\.?'
+# 終了, No, and 終了 again, Yes.
+focus shift+Tab 終了
+step space '本当に終了しますか？'
+step Tab 'いいえ\(N\) push button\.'
+closebox space
+step space '本当に終了しますか？'
+step space 'space '
+waitfor "the game to end" 100 eval '! kill -0 "$game_pid" 2> /dev/null' || exit 1
+
+# Orca ends a text that ends in a letter with a full stop: a pause.
+spoken() { spoken_since 0 | grep -cxF -e "$1" -e "$1." || true; }
+status=0
+expect() { # times, text
+    local heard
+    heard=$(spoken "$2")
+    if [ "$heard" != "$1" ]; then
+        echo "Orca spoke \"$2\" $heard times, not $1"
+        status=1
+    fi
+}
+# The message line, in the order the game said it.
+expect 1 '暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）'
+expect 1 'シングルＣＤがある。さあ、なんでしょう？'
+expect 2 'ビデオテープがある'
+expect 1 'メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）'
+expect 1 'ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）'
+# The boxes.
+expect 1 'どうやらカギを発見した'
+expect 1 'カセットテープを手に入れた'
+expect 1 'ここにあるビデオを書き込みました'
+expect 2 '本当に終了しますか？'
+# The dial read back after Ｏ．Ｋ．
+expect 1 '左のダイヤル：68'
+if [ "$status" -ne 0 ]; then
+    echo "what Orca spoke:"
+    spoken_since 0
+    exit 1
+fi
+echo "Orca spoke every message, box and dial reading once"
