@@ -1,5 +1,6 @@
 #include "windows/desktopscale.h"
 #include "windows/placement.h"
+#include "windows/endsignals.h"
 #include "windows/mainwindow.h"
 #include "windows/onegame.h"
 #include "windows/language.h"
@@ -123,16 +124,24 @@ int main(int argc, char *argv[])
     }
 
     QLockFile lock(QStringLiteral("kolvane.lock"));
-    if (!claimPlayFolder(lock))
-        return EXIT_FAILURE;
-
     // The game ends where it stands, but its lock must go: on a home folder
     // shared between machines a lock left behind looks like a live one.
-    MainWindow sform([&lock](int status) {
+    const auto end = [&lock](int status) {
         lock.unlock();
         std::fflush(nullptr);
         std::_Exit(status);
-    });
+    };
+    // Before the window there is nothing to save; a box waiting for the
+    // player simply goes with the game.
+    EndSignals endSignals;
+    const QMetaObject::Connection early =
+        QObject::connect(&endSignals, &EndSignals::received, [&end](int signal) { end(128 + signal); });
+    if (!claimPlayFolder(lock))
+        return EXIT_FAILURE;
+
+    MainWindow sform(end);
+    QObject::disconnect(early);
+    sform.endOn(endSignals);
     sform.show();
     return app.exec();
 }

@@ -50,7 +50,10 @@ waitfor "the accessibility bus" 100 registry_up
 printf 'AudioOutputMethod "libao"\n' > "$work/speechd/speechd.conf"
 printf 'default_driver=null\n' > "$HOME/.libao"
 export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/speechd.sock
-start speechd speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+# Without a synthesiser its dummy voice plays a recorded notice through the
+# sound server, seconds for each utterance, and Orca waits on it; a test run's
+# own sound server would be found, so it gets none.
+start speechd env PULSE_SERVER=unix:/nonexistent/kolvane-no-speech-sound speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
     --socket-path "$XDG_RUNTIME_DIR/speechd.sock" --config-dir "$work/speechd" --log-dir "$work"
 waitfor "speech-dispatcher" 100 test -S "$XDG_RUNTIME_DIR/speechd.sock"
 

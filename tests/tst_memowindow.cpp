@@ -1,5 +1,6 @@
 #include "windows/mainwindow.h"
 #include "windows/itemswindow.h"
+#include "windows/endsignals.h"
 #include "windows/memowindow.h"
 #include "rules/memopad.h"
 #include "gamewindow.h"
@@ -11,8 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSessionManager>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
 
 // The memo window offscreen, typed into and closed as a player would.
 class MemoWindowTest : public QObject
@@ -39,6 +44,8 @@ private slots:
     void endingTheGameSavesThePadFirstButTheFireDoesNot_data();
     void endingTheGameSavesThePadFirstButTheFireDoesNot();
     void aFailedSaveOnTheWayOutAsksAndCancelStillEnds();
+    void theDesktopEndingTheGameSavesThePadWithoutABox_data();
+    void theDesktopEndingTheGameSavesThePadWithoutABox();
     void aMemoThatCannotBeReadIsExplainedOnceAndLeftAlone();
 
 private:
@@ -473,6 +480,86 @@ void MemoWindowTest::aFailedSaveOnTheWayOutAsksAndCancelStillEnds()
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("ファイルの書き込みに失敗しました")});
     QCOMPARE(game.exits, QList<int>{0});
     QVERIFY(QFileInfo(QStringLiteral("kolvamemo.txt")).isDir());
+}
+
+void MemoWindowTest::theDesktopEndingTheGameSavesThePadWithoutABox_data()
+{
+    // `status`: how the game ends, or -1 when it plays on.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<int>("status");
+    QTest::newRow("SIGTERM, as at logout") << QStringLiteral("signal") << false << 128 + SIGTERM;
+    QTest::newRow("SIGHUP, as a closing terminal") << QStringLiteral("signal") << false << 128 + SIGHUP;
+    QTest::newRow("SIGINT while the Quit box waits") << QStringLiteral("signal in a box") << false << 128 + SIGINT;
+    QTest::newRow("SIGTERM, the save failing") << QStringLiteral("signal") << true << 128 + SIGTERM;
+    QTest::newRow("the session asks to save before logout") << QStringLiteral("session asks") << false << -1;
+    QTest::newRow("the session asks, the save failing") << QStringLiteral("session asks") << true << -1;
+    QTest::newRow("the session ends the game") << QStringLiteral("session ends") << false << 0;
+    QTest::newRow("the session ends the game, the save failing") << QStringLiteral("session ends") << true << 0;
+    QTest::newRow("the event loop is left") << QStringLiteral("loop") << false << -1;
+}
+
+void MemoWindowTest::theDesktopEndingTheGameSavesThePadWithoutABox()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, fails);
+    QFETCH(int, status);
+    PlayedGame game;
+    EndSignals endSignals;
+    game.window.endOn(endSignals);
+    QTest::mouseClick(game.memoButton(), Qt::LeftButton);
+    type(game.editor(), QStringLiteral("mine"));
+    game.closePad();
+    game.window.memoPad().add(QStringLiteral("発見"));
+    QTest::mouseClick(game.memoButton(), Qt::LeftButton);
+    game.editor()->moveCursor(QTextCursor::End);
+    type(game.editor(), QStringLiteral("まだ"));
+    if (fails) {
+        QVERIFY(QFile::remove(QStringLiteral("kolvamemo.txt")));
+        QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
+    }
+
+    QStringList boxes;
+    if (how == u"signal in a box") {
+        // The box is still up when the game ends; only then is it closed,
+        // so that the test goes on.
+        game.closePad();
+        QTimer::singleShot(50, [] { std::raise(SIGINT); });
+        QList<int> endedWhileUp;
+        QTimer::singleShot(1000, [&] {
+            endedWhileUp = game.exits;
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        QTest::mouseClick(game.window.findChild<QPushButton *>(QStringLiteral("owari")), Qt::LeftButton);
+        QCOMPARE(endedWhileUp, QList<int>{status});
+    } else {
+        BoxAnswerer answerer(QMessageBox::Cancel);
+        if (how == u"signal") {
+            std::raise(status - 128);
+            QTRY_COMPARE(game.exits.size(), 1);
+        } else if (how == u"session asks") {
+            auto *manager = qApp->findChild<QSessionManager *>();
+            QVERIFY(manager);
+            emit qApp->commitDataRequest(*manager);
+        } else if (how == u"session ends") {
+            // What the session's "die" comes as, and QGuiApplication::quit().
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        } else if (how == u"loop") {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+        boxes = answerer.texts;
+    }
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(game.exits, status < 0 ? QList<int>() : QList<int>{status});
+    if (fails) {
+        QVERIFY(QFileInfo(QStringLiteral("kolvamemo.txt")).isDir());
+    } else {
+        const QByteArray file = memoFile();
+        QCOMPARE(file.mid(stamp.size()), QStringLiteral("mine\r\n発見\r\n\r\nまだ\r\n").toUtf8());
+    }
 }
 
 void MemoWindowTest::aMemoThatCannotBeReadIsExplainedOnceAndLeftAlone()

@@ -2,14 +2,24 @@
 #include "boxes.h"
 #include "playfolder.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The real game started as a program: what it does before its window is up.
 class StartupTest : public QObject
@@ -25,12 +35,16 @@ private slots:
     void aSecondGameInTheSameFolderSaysSoAndDoesNotStart();
     void aClaimOnAFolderInPlayFailsWithABox();
     void aGameThatCrashedDoesNotBlockTheNext();
+    void aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed_data();
+    void aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed();
+    void aGameEndedByASignalTakesItsLockAlong_data();
+    void aGameEndedByASignalTakesItsLockAlong();
     void theLanguageOptionTakesJaOrEnAndIsRemembered();
     void helpAndVersionAnswerWithoutADisplay_data();
     void helpAndVersionAnswerWithoutADisplay();
 
 private:
-    QProcess *startGame();
+    QProcess *startGame(const QString &folder = QDir::currentPath());
 
     PlayFolder *m_folder = nullptr;
     std::vector<std::unique_ptr<QProcess>> m_games;
@@ -54,14 +68,14 @@ void StartupTest::cleanup()
 }
 
 // Starts the game offscreen in the play folder, and waits until it holds the lock.
-QProcess *StartupTest::startGame()
+QProcess *StartupTest::startGame(const QString &folder)
 {
     auto &game = m_games.emplace_back(std::make_unique<QProcess>());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::current().filePath(QStringLiteral("config")));
     game->setProcessEnvironment(env);
-    game->setWorkingDirectory(QDir::currentPath());
+    game->setWorkingDirectory(folder);
     game->start(QStringLiteral(KOLVANE_GAME));
     return game.get();
 }
@@ -142,6 +156,172 @@ void StartupTest::aGameThatCrashedDoesNotBlockTheNext()
     QVERIFY(claimPlayFolder(lock));
     QVERIFY(lock.isLocked());
     QVERIFY(answerer.texts.isEmpty());
+}
+
+void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed_data()
+{
+    // `made`: what stands where the lock goes; `outcome`: "taken" (no box),
+    // "named" (the game does not start, and its box names `said`), or
+    // "plays" (without a lock, after a box naming `said`), where "<lock>" and
+    // "<folder>" stand for the lock's and the play folder's whole paths.
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("said");
+    const QString file = QStringLiteral("file");
+    const QString taken = QStringLiteral("taken");
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    const QByteArray machine = QSysInfo::machineUniqueId();
+
+    QTest::newRow("an empty file, as a power cut leaves it") << file << QByteArray() << taken << QString();
+    QTest::newRow("garbage") << file << QByteArray("not a lock at all\n") << taken << QString();
+    QTest::newRow("binary") << file << QByteArray("\0\xff\xfe\n\n\n\n", 7) << taken << QString();
+    QTest::newRow("a game on this machine that is gone")
+        << file << "2147483646\nkolvane\n" + here + "\n" + machine + "\n\n" << taken << QString();
+    QTest::newRow("the number of a game that plays in another folder")
+        << QStringLiteral("a game elsewhere") << QByteArray() << taken << QString();
+    QTest::newRow("an empty folder") << QStringLiteral("folder") << QByteArray() << taken << QString();
+    QTest::newRow("a link that leads nowhere") << QStringLiteral("dangling link") << QByteArray() << taken << QString();
+    QTest::newRow("a link to itself") << QStringLiteral("looping link") << QByteArray() << taken << QString();
+    QTest::newRow("a pipe") << QStringLiteral("pipe") << QByteArray() << taken << QString();
+    QTest::newRow("a link to a pipe") << QStringLiteral("link to pipe") << QByteArray() << taken << QString();
+    QTest::newRow("another machine")
+        << file << QByteArray("4242\nkolvane\nfaraway\n0123456789abcdef\n\n") << QStringLiteral("named")
+        << QStringLiteral("faraway\n<lock>");
+    QTest::newRow("a folder with a file in it") << QStringLiteral("full folder") << QByteArray() << QStringLiteral("named")
+                                                << QStringLiteral("<lock>");
+    QTest::newRow("a play folder the player cannot write")
+        << QStringLiteral("read-only folder") << QByteArray() << QStringLiteral("plays") << QStringLiteral("<folder>");
+}
+
+void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
+{
+    QFETCH(QString, made);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, outcome);
+    QFETCH(QString, said);
+    const QByteArray name = QFile::encodeName(lockName);
+    if (made == u"file") {
+        QFile lockFile(lockName);
+        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+        lockFile.write(content);
+        lockFile.close();
+        // Left long ago, not by a game that is starting right now.
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    } else if (made == u"a game elsewhere") {
+        QTemporaryDir elsewhere;
+        QProcess *other = startGame(elsewhere.path());
+        QTRY_VERIFY(QFileInfo::exists(elsewhere.filePath(lockName)));
+        QFile lockFile(lockName);
+        QVERIFY(lockFile.open(QIODevice::WriteOnly));
+        lockFile.write(QByteArray::number(other->processId()) + "\nkolvane\n" + QSysInfo::machineHostName().toUtf8()
+                       + "\n" + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+    } else if (made == u"folder") {
+        QVERIFY(QDir().mkdir(lockName));
+    } else if (made == u"full folder") {
+        QVERIFY(QDir().mkpath(lockName + QStringLiteral("/notes")));
+    } else if (made == u"dangling link") {
+        QVERIFY(QFile::link(QStringLiteral("nowhere"), lockName));
+    } else if (made == u"looping link") {
+        QVERIFY(QFile::link(lockName, lockName));
+    } else if (made == u"pipe") {
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    } else if (made == u"link to pipe") {
+        QCOMPARE(mkfifo("pipe", 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("pipe"), lockName));
+    }
+    // Root writes anywhere: the player it stands for here does not.
+    const bool readOnly = made == u"read-only folder";
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const bool asNobody = readOnly && geteuid() == 0;
+    if (asNobody)
+        QCOMPARE(seteuid(65534), 0);
+    // Opens the other end of the pipe should the game wait on it, so that
+    // the test fails instead of hanging.
+    std::thread rescue;
+    std::atomic<bool> done = false;
+    if (made.contains(u"pipe")) {
+        rescue = std::thread([&done] {
+            for (int i = 0; i < 250 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (!done) {
+                const int fd = ::open("pipe", O_WRONLY | O_NONBLOCK);
+                const int same = ::open(lockName.toUtf8().constData(), O_WRONLY | O_NONBLOCK);
+                ::close(fd);
+                ::close(same);
+            }
+        });
+    }
+
+    QLockFile lock(lockName);
+    BoxAnswerer answerer;
+    QElapsedTimer clock;
+    clock.start();
+    const bool claimed = claimPlayFolder(lock);
+    done = true;
+    if (rescue.joinable())
+        rescue.join();
+    if (asNobody)
+        QCOMPARE(seteuid(0), 0);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY2(clock.elapsed() < 4000, "the claim waited");
+
+    if (outcome == u"taken") {
+        QVERIFY(claimed);
+        QVERIFY(lock.isLocked());
+        QCOMPARE(answerer.texts, QStringList());
+        QVERIFY(QFileInfo(lockName).isFile() && !QFileInfo(lockName).isSymLink());
+        qint64 pid = 0;
+        QVERIFY(lock.getLockInfo(&pid, nullptr, nullptr));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+    } else {
+        QCOMPARE(claimed, outcome == u"plays");
+        QVERIFY(!lock.isLocked());
+        QCOMPARE(answerer.texts.size(), 1);
+        said.replace(QStringLiteral("<lock>"), QDir::current().absoluteFilePath(lockName))
+            .replace(QStringLiteral("<folder>"), QDir::currentPath());
+        for (const QString &part : said.split(u'\n'))
+            QVERIFY2(answerer.texts[0].contains(part), qPrintable(answerer.texts[0]));
+        if (made == u"file")
+            QCOMPARE(QFileInfo(lockName).size(), content.size());
+        if (made == u"full folder")
+            QVERIFY(QFileInfo(lockName + QStringLiteral("/notes")).isDir());
+    }
+}
+
+void StartupTest::aGameEndedByASignalTakesItsLockAlong_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("second");
+    QTest::newRow("SIGTERM, as at logout") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP, as a closing terminal") << int(SIGHUP) << false;
+    QTest::newRow("SIGINT, as Ctrl+C") << int(SIGINT) << false;
+    // It never held the lock, so it leaves the first game's alone.
+    QTest::newRow("SIGTERM to a second game at its box") << int(SIGTERM) << true;
+}
+
+void StartupTest::aGameEndedByASignalTakesItsLockAlong()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, second);
+    QProcess *game = startGame();
+    QTRY_VERIFY(QFileInfo::exists(lockName));
+    QProcess *first = game;
+    if (second) {
+        game = startGame();
+        QByteArray said;
+        QTRY_VERIFY((said += game->readAllStandardError()).contains("already running"));
+    }
+    QCOMPARE(::kill(pid_t(game->processId()), signal), 0);
+    QVERIFY(game->waitForFinished(10000));
+    QCOMPARE(game->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game->exitCode(), 128 + signal);
+    QCOMPARE(QFileInfo::exists(lockName), second);
+    if (second)
+        QCOMPARE(first->state(), QProcess::Running);
 }
 
 void StartupTest::theLanguageOptionTakesJaOrEnAndIsRemembered()

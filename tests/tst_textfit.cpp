@@ -281,6 +281,15 @@ void TextFitTest::initTestCase()
     place(QStringLiteral("ファイルの書き込みに失敗しました"), {Where::Box, {}, {}});
     place(QStringLiteral("日記帳"), {Where::Caption, {}, {}});
     place(QStringLiteral("コルバネはすでに起動しています。\n先に起動したウィンドウで続けて下さい。"), {Where::Box, {}, {}});
+    const QString lockFile = QStringLiteral("/home/player/.local/share/kolvane/kolvane.lock");
+    place(QStringLiteral("このフォルダのコルバネは、別のコンピュータ「%1」で起動しているようです。\n"
+                         "そちらで起動していなければ、ファイル「%2」を削除してから起動し直して下さい。"),
+          {Where::Box, {}, {QStringLiteral("study-desktop"), lockFile}});
+    place(QStringLiteral("「%1」はコルバネのロックファイルではないため、起動できません。\n"
+                         "中を確かめてから削除し、起動し直して下さい。"),
+          {Where::Box, {}, {lockFile}});
+    place(QStringLiteral("フォルダ「%1」に書き込めません。\nこのまま遊べますが、メモ帳は保存できません。"),
+          {Where::Box, {}, {QStringLiteral("/home/player/.local/share/kolvane")}});
     // What only screen readers say: the spots' names, the number box's name
     // and the dial read back after Ｏ．Ｋ．.
     for (const Message &m : std::as_const(m_catalogue)) {

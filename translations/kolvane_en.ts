@@ -805,6 +805,24 @@ Your earlier notes will not be shown. The file is left as it is, and the notes o
         <translation>Kolvane is already running.
 Please carry on in the window that started first.</translation>
     </message>
+    <message>
+        <source>このフォルダのコルバネは、別のコンピュータ「%1」で起動しているようです。
+そちらで起動していなければ、ファイル「%2」を削除してから起動し直して下さい。</source>
+        <translation>Kolvane seems to be running from this folder on another computer, %1.
+If it is not running there, delete the file %2 and start the game again.</translation>
+    </message>
+    <message>
+        <source>「%1」はコルバネのロックファイルではないため、起動できません。
+中を確かめてから削除し、起動し直して下さい。</source>
+        <translation>%1 is not Kolvane&apos;s lock file, so the game cannot start.
+Look inside it, delete it, and start the game again.</translation>
+    </message>
+    <message>
+        <source>フォルダ「%1」に書き込めません。
+このまま遊べますが、メモ帳は保存できません。</source>
+        <translation>The folder %1 cannot be written to.
+You can play on, but the memo pad cannot be saved.</translation>
+    </message>
 </context>
 <context>
     <name>Spots</name>

@@ -27,9 +27,9 @@ void makeWhole(const char *variable)
 QByteArray wholeScaleFactors(const QByteArray &factors)
 {
     QList<QByteArray> out;
-    for (const QByteArray &spec : factors.split(';')) {
-        const qsizetype equals = spec.lastIndexOf('=');
-        out << (equals < 0 ? whole(spec) : spec.left(equals + 1) + whole(spec.mid(equals + 1)));
+    for (const QByteArray &entry : factors.split(';')) {
+        const qsizetype equals = entry.lastIndexOf('=');
+        out << (equals < 0 ? whole(entry) : entry.left(equals + 1) + whole(entry.mid(equals + 1)));
     }
     return out.join(';');
 }

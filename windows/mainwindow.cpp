@@ -9,6 +9,7 @@
 #include "rules/twips.h"
 #include "windows/help.h"
 #include "windows/history.h"
+#include "windows/endsignals.h"
 #include "windows/itemswindow.h"
 #include "windows/language.h"
 #include "windows/memowindow.h"
@@ -156,6 +157,13 @@ MainWindow::MainWindow(Exit exit, QWidget *parent)
     if (m_settings.fullscreen)
         goFullScreen();
     showZoom();
+
+    // At logout the session asks first, then ends the game by a quit request
+    // or a signal. The notes are saved at the asking, and again at the end,
+    // never with a box on a closing desktop.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { savePad(false); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePad(false); });
+    qApp->installEventFilter(this);
 
     m_picm->setFocus();
     retranslate();
@@ -349,12 +357,28 @@ void MainWindow::end()
 
 void MainWindow::saveAndEnd()
 {
-    // A pad touched in this run holds findings and notes that its own button
-    // may never have saved. A failed save is asked about as at that button;
-    // Cancel still ends.
-    if (m_memo.isCreated())
-        memoWindow()->saveBeforeEnd();
+    // A failed save is asked about as at the pad's button; Cancel still ends.
+    savePad(true);
     m_exit(0);
+}
+
+void MainWindow::endUnattended(int status)
+{
+    savePad(false);
+    m_exit(status);
+}
+
+void MainWindow::endOn(EndSignals &source)
+{
+    connect(&source, &EndSignals::received, this, [this](int signal) { endUnattended(128 + signal); });
+}
+
+void MainWindow::savePad(bool ask)
+{
+    // A pad touched in this run holds findings and notes that its own button
+    // may never have saved.
+    if (m_memo.isCreated())
+        memoWindow()->saveBeforeEnd(ask);
 }
 
 QPixmap MainWindow::loadOrDie(const QString &file)
@@ -598,6 +622,17 @@ void MainWindow::showZoom()
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     settingsMenu()->popup(event->globalPos());
+}
+
+// A request to quit, from the session or the platform, ends the game as
+// Quit does, before Qt would close each window and have it ask.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        endUnattended(0);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

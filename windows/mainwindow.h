@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class Announcer;
 class PictureArea;
+class EndSignals;
 class ItemsWindow;
 class MemoWindow;
 class History;
@@ -55,6 +56,12 @@ public:
     void beep() override;
     void end() override;
     void saveAndEnd() override;
+    // The desktop ends the game: at logout, or by a signal. The pad is saved
+    // as on Quit, but no box is left waiting for a player who has gone.
+    void endUnattended(int status);
+    // From now on each of these signals ends the game so, with status 128
+    // and its number.
+    void endOn(EndSignals &source);
     void showPicture(const QString &file) override;
     QSize loadScreen(const QString &file) override;
     void play(Sound sound) override;
@@ -84,6 +91,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void beginCommand();
@@ -95,6 +103,7 @@ private:
     void clickPicture(QPoint pixel);
     void doubleClickPicture(QPoint pixel);
     QPixmap loadOrDie(const QString &file);
+    void savePad(bool ask);
     void retranslate();
     void makeViewActions();
     QList<QAction *> viewActions() const;

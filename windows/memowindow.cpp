@@ -79,12 +79,15 @@ void MemoWindow::closePad()
     m_pad.save([this] { return askRetry(); });
 }
 
-void MemoWindow::saveBeforeEnd()
+void MemoWindow::saveBeforeEnd(bool ask)
 {
     // Hidden, the pad has the newer text: findings go there, not here.
     if (isVisible())
         m_pad.setText(m_text->memo());
-    m_pad.save([this] { return askRetry(); });
+    if (ask)
+        m_pad.save([this] { return askRetry(); });
+    else
+        m_pad.save();
 }
 
 bool MemoWindow::askRetry()

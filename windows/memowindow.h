@@ -19,8 +19,8 @@ public:
     // Shows the window modally without waiting for it to be closed.
     void showModal();
     // Saves what the pad holds, and what is typed in it while it is up,
-    // asking Retry or Cancel on failure.
-    void saveBeforeEnd();
+    // asking Retry or Cancel on failure when `ask`.
+    void saveBeforeEnd(bool ask = true);
 
 signals:
     // The player closed the frame: the game ends.
