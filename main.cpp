@@ -1,9 +1,10 @@
 #include "windows/desktopscale.h"
-#include "windows/placement.h"
 #include "windows/endsignals.h"
+#include "windows/gameassembly.h"
+#include "windows/language.h"
 #include "windows/mainwindow.h"
 #include "windows/onegame.h"
-#include "windows/language.h"
+#include "windows/placement.h"
 #include "windows/settings.h"
 #include "windows/sessionbus.h"
 
@@ -45,7 +46,7 @@ bool asksOnlyForText(int argc, char *argv[])
 // Reads the command line in the player's language: --lang, else the
 // settings, else the desktop's. --help, --version and an unknown option end
 // the program here, as QCommandLineParser does. Returns --lang's value.
-std::optional<QString> readCommandLine(const QCoreApplication &app, const Settings &settings)
+std::optional<QString> readCommandLine(const QCoreApplication &app, const Settings &settings, Language &language)
 {
     const QString langName = QStringLiteral("lang");
     {
@@ -54,7 +55,7 @@ std::optional<QString> readCommandLine(const QCoreApplication &app, const Settin
         QCommandLineParser first;
         first.addOption(QCommandLineOption(langName, QString(), QStringLiteral("ja|en")));
         first.parse(app.arguments());
-        useLanguage(chooseLanguage(first.value(langName), settings.language, QLocale::system().uiLanguages()));
+        language.use(chooseLanguage(first.value(langName), settings.language, QLocale::system().uiLanguages()));
     }
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -86,7 +87,8 @@ int main(int argc, char *argv[])
     if (asksOnlyForText(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameTheApplication();
-        readCommandLine(app, Settings::load());
+        Language language;
+        readCommandLine(app, Settings::load(), language);
         return EXIT_SUCCESS;
     }
     if (desktopMissing()) {
@@ -102,9 +104,11 @@ int main(int argc, char *argv[])
     app.setDesktopFileName(QStringLiteral(KOLVANE_APP_ID));
     app.setFont(gothic(9));
 
+    // Read once, here, for the whole run.
     Settings settings = Settings::load();
     // Before the one-game box, which speaks the player's language too.
-    const std::optional<QString> option = readCommandLine(app, settings);
+    Language language;
+    const std::optional<QString> option = readCommandLine(app, settings, language);
     if (option && *option != u"ja" && *option != u"en") {
         std::fprintf(stderr, "kolvane: --lang takes ja or en, not \"%s\"\n", qPrintable(*option));
         return 2;
@@ -139,9 +143,9 @@ int main(int argc, char *argv[])
     if (!claimPlayFolder(lock))
         return EXIT_FAILURE;
 
-    MainWindow sform(end);
+    GameAssembly game(settings, language, end);
     QObject::disconnect(early);
-    sform.endOn(endSignals);
-    sform.show();
+    game.endOn(endSignals);
+    game.window().show();
     return app.exec();
 }

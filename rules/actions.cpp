@@ -1,6 +1,6 @@
 #include "rules/actions.h"
 
-#include "rules/game.h"
+#include "rules/scenes.h"
 
 #include <algorithm>
 
@@ -32,90 +32,85 @@ constexpr Hotspot cp5 = Hotspot::Cp5;
 constexpr Click click = Click::Single;
 constexpr Click dblclick = Click::Double;
 
-void tell(Game &g, const char *t)
-{
-    g.stage().say(shown(t));
-}
-
 // ---- Exploration ---------------------------------------------------------
 
-Next findMemoPad(Game &g)
+Next findMemoPad(Acting &g)
 {
     if (g.controls().memoFound) {
-        tell(g, QT_TRANSLATE_NOOP("Game", "メモ帳はもうないことにしといて下さい。"));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "メモ帳はもうないことにしといて下さい。")));
         return Next::Finish;
     }
     g.controls().memoFound = true;
     g.run(sound());
-    tell(g, QT_TRANSLATE_NOOP("Game", "メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）"));
+    g.run(say(QT_TRANSLATE_NOOP("Game", "メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）")));
     return Next::Finish;
 }
 
 // ---- Hints and the tape ----------------------------------------------------
 
-Next hints(Game &g)
+Next hints(Acting &g)
 {
-    tell(g, QT_TRANSLATE_NOOP("Game", "暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）"));
+    g.run(say(QT_TRANSLATE_NOOP("Game", "暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）")));
     if (g.inventory().owns(slotOf(Item::Pencil)))
-        tell(g, QT_TRANSLATE_NOOP("Game", "お金とか使ってよくやらなかったかい、あれ（ヒント太郎より）"));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "お金とか使ってよくやらなかったかい、あれ（ヒント太郎より）")));
     if (g.state().tapepos > 0)
-        tell(g, QT_TRANSLATE_NOOP("Game", "英語はそのまま日本語に（ヒント太郎より）"));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "英語はそのまま日本語に（ヒント太郎より）")));
     return Next::Finish;
 }
 
-Next tapeSlot(Game &g)
+Next tapeSlot(Acting &g)
 {
     if (g.armed(Item::Cassette)) {
-        g.stage().box(shown(QT_TRANSLATE_NOOP("Game", "カセットテープを入れた。")));
-        tell(g, QT_TRANSLATE_NOOP("Game", "カセットテープをいれまちた？"));
+        g.run(box(QT_TRANSLATE_NOOP("Game", "カセットテープを入れた。")));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "カセットテープをいれまちた？")));
         g.setSelitem(0);
         g.state().tapepos = 1;
         return Next::LeaveAtOnce;
     }
-    tell(g, g.state().tapepos != 0 ? QT_TRANSLATE_NOOP("Game", "さっきテープを入れたところだ。") : QT_TRANSLATE_NOOP("Game", "こっちにはテープが入っていないようだ"));
+    g.run(say(g.state().tapepos != 0 ? QT_TRANSLATE_NOOP("Game", "さっきテープを入れたところだ。") : QT_TRANSLATE_NOOP("Game", "こっちにはテープが入っていないようだ")));
     return Next::Finish;
 }
 
 // Winding makes its noise even against the end of the tape.
-Next tapeWind(Game &g, int by, const char *told)
+Next tapeWind(Acting &g, int by, const char *told)
 {
     GameState &s = g.state();
     if (s.tapepos <= 0) {
-        tell(g, QT_TRANSLATE_NOOP("Game", "テープが入ってないと思いますが・・・。"));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "テープが入ってないと思いますが・・・。")));
         return Next::Finish;
     }
     s.tapepos = qint16(s.tapepos + by);
-    g.stage().play(Sound::Tape);
-    tell(g, told);
+    g.run(sound(Sound::Tape));
+    g.run(say(told));
     s.tapepos = std::clamp<qint16>(s.tapepos, 1, 4);
     return Next::Finish;
 }
 
-Next tapeForward(Game &g)
+Next tapeForward(Acting &g)
 {
     return tapeWind(g, +1, QT_TRANSLATE_NOOP("Game", "少し早送りしてみた。"));
 }
 
-Next tapeRewind(Game &g)
+Next tapeRewind(Acting &g)
 {
     return tapeWind(g, -1, QT_TRANSLATE_NOOP("Game", "少し巻き戻してみた。"));
 }
 
-Next tapePlay(Game &g)
+Next tapePlay(Acting &g)
 {
     switch (g.state().tapepos) {
     case 1:
-        tell(g, QT_TRANSLATE_NOOP("Game", "「今晩は、今夜もＦＭＮ３５局を結んでお送りする・・・・」録音されたラジオ番組が流れてきた。"));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "「今晩は、今夜もＦＭＮ３５局を結んでお送りする・・・・」録音されたラジオ番組が流れてきた。")));
         break;
     case 2:
-        tell(g, QT_TRANSLATE_NOOP("Game", "「we wish your merry christmas ....♪♪」っていう歌が流れてきた。"));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "「we wish your merry christmas ....♪♪」っていう歌が流れてきた。")));
         break;
     case 3:
-        tell(g, QT_TRANSLATE_NOOP("Game", "「ああ、マイクのテスト中・・・マイクのテスト中・・・」？？？意味不明？"));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "「ああ、マイクのテスト中・・・マイクのテスト中・・・」？？？意味不明？")));
         break;
     case 4:
-        g.stage().play(Sound::Voice);
-        tell(g, QT_TRANSLATE_NOOP("Game", "????? ?? ????(English)"));
+        g.run(sound(Sound::Voice));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "????? ?? ????(English)")));
         break;
     default:
         break;
@@ -125,22 +120,22 @@ Next tapePlay(Game &g)
 
 // ---- The desk and the papers ------------------------------------------------
 
-Next deskDrawer(Game &g)
+Next deskDrawer(Acting &g)
 {
     if (g.armed(Item::DeskKey)) {
-        tell(g, QT_TRANSLATE_NOOP("Game", "カギを使った"));
-        g.stage().box(shown(QT_TRANSLATE_NOOP("Game", "カギを使った")));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "カギを使った")));
+        g.run(box(QT_TRANSLATE_NOOP("Game", "カギを使った")));
         g.run(sound());
         g.setSelitem(0);
         g.state().drawerkey = 1;
         return Next::LeaveAtOnce;
     }
     if (g.state().drawerkey != 0) {
-        tell(g, QT_TRANSLATE_NOOP("Game", "引き出しが開いた。"));
-        g.enterScene(12);
+        g.run(say(QT_TRANSLATE_NOOP("Game", "引き出しが開いた。")));
+        g.run(go(12));
         return Next::Finish;
     }
-    tell(g, QT_TRANSLATE_NOOP("Game", "カギがかかっていて開きそうもない"));
+    g.run(say(QT_TRANSLATE_NOOP("Game", "カギがかかっていて開きそうもない")));
     return Next::Finish;
 }
 
@@ -156,28 +151,28 @@ struct HiddenWriting
     const char *before;
 };
 
-Next bringOut(Game &g, const HiddenWriting &w)
+Next bringOut(Acting &g, const HiddenWriting &w)
 {
     if (g.armed(w.item)) {
         g.run(sound());
-        tell(g, w.revealed);
+        g.run(say(w.revealed));
         g.setSelitem(0);
         g.state().*w.done = 1;
         g.run(note(w.paragraph, w.announce));
         return Next::LeaveAtOnce;
     }
-    tell(g, g.state().*w.done != 0 ? w.afterwards : w.before);
+    g.run(say(g.state().*w.done != 0 ? w.afterwards : w.before));
     return Next::Finish;
 }
 
-Next indentedPaper(Game &g)
+Next indentedPaper(Acting &g)
 {
     return bringOut(g, {Item::Pencil, &GameState::rubbed,
                         QT_TRANSLATE_NOOP("Game", "「火駄理」と言う文字が浮き出てきた"), QT_TRANSLATE_NOOP("Game", "＞＞＞火駄理＜＜＜"), QT_TRANSLATE_NOOP("Game", "浮き出た文字をメモ帳の書き込みます"),
                         QT_TRANSLATE_NOOP("Game", "「火駄理」とよめる"), QT_TRANSLATE_NOOP("Game", "なぜかここだけ紙がでこぼこしている")});
 }
 
-Next stainedPaper(Game &g)
+Next stainedPaper(Acting &g)
 {
     return bringOut(g, {Item::Matches, &GameState::heated,
                         QT_TRANSLATE_NOOP("Game", "「９５２３６１４２」と言う数字が浮き出てきた。"), QT_TRANSLATE_NOOP("Game", "＞＞＞９５２３６１４２＜＜＜"), QT_TRANSLATE_NOOP("Game", "浮き出た数字をメモ帳の書き込みます"),
@@ -187,41 +182,41 @@ Next stainedPaper(Game &g)
 
 // ---- The word processor ------------------------------------------------------
 
-Next floppyDrive(Game &g)
+Next floppyDrive(Acting &g)
 {
     if (g.armed(Item::Floppy)) {
-        g.stage().box(shown(QT_TRANSLATE_NOOP("Game", "フロッピーを入れた")));
+        g.run(box(QT_TRANSLATE_NOOP("Game", "フロッピーを入れた")));
         g.state().fdin = 1;
         g.setSelitem(0);
         return Next::LeaveAtOnce;
     }
-    tell(g, g.state().fdin != 0 ? QT_TRANSLATE_NOOP("Game", "フロッピーが入っている。") : QT_TRANSLATE_NOOP("Game", "フロッピードライブがある。今は何も入っていないようだ。"));
+    g.run(say(g.state().fdin != 0 ? QT_TRANSLATE_NOOP("Game", "フロッピーが入っている。") : QT_TRANSLATE_NOOP("Game", "フロッピードライブがある。今は何も入っていないようだ。")));
     return Next::Finish;
 }
 
-Next loadKey(Game &g)
+Next loadKey(Acting &g)
 {
     if (g.state().fdin <= 0) {
-        g.stage().beep();
-        tell(g, QT_TRANSLATE_NOOP("Game", "LOAD/.....フロッピーデスクが入っていません"));
+        g.run(beep());
+        g.run(say(QT_TRANSLATE_NOOP("Game", "LOAD/.....フロッピーデスクが入っていません")));
         return Next::Finish;
     }
     g.run(sound());
-    tell(g, QT_TRANSLATE_NOOP("Game", "『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）"));
+    g.run(say(QT_TRANSLATE_NOOP("Game", "『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）")));
     g.run(prompt(Inmode::FileNumber));
     return Next::Finish;
 }
 
 // ---- The safe -----------------------------------------------------------------
 
-Next openSafe(Game &g)
+Next openSafe(Acting &g)
 {
-    tell(g, QT_TRANSLATE_NOOP("Game", "どうやら開きそうもない。（これをこのまま持ち帰るのはなし）"));
+    g.run(say(QT_TRANSLATE_NOOP("Game", "どうやら開きそうもない。（これをこのまま持ち帰るのはなし）")));
     const GameState &s = g.state();
     if (s.dialleft == 68 && s.dialright == 29 && s.holekey == 1) {
         g.run(sound());
-        tell(g, QT_TRANSLATE_NOOP("Game", "・・・やった！つ、ついに？？？な・・・・ない"));
-        g.enterScene(13);
+        g.run(say(QT_TRANSLATE_NOOP("Game", "・・・やった！つ、ついに？？？な・・・・ない")));
+        g.run(go(finalScene));
         g.controls().hotspotEnabled.fill(false);
         g.controls().seeingEnabled = false;
     }
@@ -229,16 +224,16 @@ Next openSafe(Game &g)
     return Next::Finish;
 }
 
-Next keyhole(Game &g)
+Next keyhole(Acting &g)
 {
     if (g.armed(Item::SafeKey)) {
         // The key stays armed: the keyhole takes it again on the next click.
-        tell(g, QT_TRANSLATE_NOOP("Game", "カギを使った"));
+        g.run(say(QT_TRANSLATE_NOOP("Game", "カギを使った")));
         g.run(sound());
         g.state().holekey = 1;
         return Next::LeaveAtOnce;
     }
-    tell(g, g.state().holekey != 0 ? QT_TRANSLATE_NOOP("Game", "どうやらこのカギは開いたようだ") : QT_TRANSLATE_NOOP("Game", "カギ穴がある"));
+    g.run(say(g.state().holekey != 0 ? QT_TRANSLATE_NOOP("Game", "どうやらこのカギは開いたようだ") : QT_TRANSLATE_NOOP("Game", "カギ穴がある")));
     g.run(closePrompt());
     return Next::Finish;
 }
@@ -343,7 +338,29 @@ constexpr bool eachItemFoundOnce()
 }
 static_assert(eachItemFoundOnce(), "every item lies at exactly one place");
 
+// Only the first and the fourth spot know a double click; the first finishes
+// it as it finishes a click.
+constexpr std::array<SecondPress, hotspotCount> secondPresses{
+    // cp1                         cp2                     cp3                     cp4                cp5
+    SecondPress::ActsAndFinishes, SecondPress::Swallowed, SecondPress::Swallowed, SecondPress::Acts, SecondPress::Swallowed,
+};
+
+constexpr bool doubleClicksWhereTheSpotTakesThem()
+{
+    for (const Action &a : actions) {
+        if (a.click == Click::Double && secondPresses[int(a.hotspot) - 1] == SecondPress::Swallowed)
+            return false;
+    }
+    return true;
+}
+static_assert(doubleClicksWhereTheSpotTakesThem(), "a double-click row belongs to a spot that takes a double click");
+
 } // namespace
+
+SecondPress secondPress(Hotspot spot)
+{
+    return secondPresses[int(spot) - 1];
+}
 
 const Action *findAction(Hotspot hotspot, Click click, int scene)
 {
@@ -361,37 +378,37 @@ std::span<const Action> actionTable()
 
 // ---- The picture area, the entry prompt and Use ------------------------------
 
-void clickBarePicture(Game &g)
+void clickBarePicture(Acting &g)
 {
     if (g.armed(Item::Matches)) {
         for (const char *t : {QT_TRANSLATE_NOOP("Game", "ちりちり・・・・"), QT_TRANSLATE_NOOP("Game", "火が引火したようだ"), QT_TRANSLATE_NOOP("Game", "火が大きくなっていく"), QT_TRANSLATE_NOOP("Game", "大変だ！！！！"),
                                   QT_TRANSLATE_NOOP("Game", "火事だ！！！！"), QT_TRANSLATE_NOOP("Game", "お宝が・・・・・"), QT_TRANSLATE_NOOP("Game", "終了します")})
-            g.stage().box(shown(t));
-        g.stage().end();
+            g.run(box(t));
+        g.run(burn());
         return;
     }
     if (g.state().scene == finalScene)
-        tell(g, QT_TRANSLATE_NOOP("Game", "ん？何かありそうだよく調べてみよう"));
-    g.stage().beep();
+        g.run(say(QT_TRANSLATE_NOOP("Game", "ん？何かありそうだよく調べてみよう")));
+    g.run(beep());
 }
 
-void doubleClickBarePicture(Game &g)
+void doubleClickBarePicture(Acting &g)
 {
     if (g.state().scene != finalScene || !g.controls().memoFound)
         return;
     g.run(sound());
-    tell(g, QT_TRANSLATE_NOOP("Game", "あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。"));
+    g.run(say(QT_TRANSLATE_NOOP("Game", "あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。")));
     g.run(noteQuietly(QT_TRANSLATE_NOOP("Game", "クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")));
 }
 
-void confirmEntry(Game &g, const QString &entry)
+void confirmEntry(Acting &g, const QString &entry)
 {
     GameState &s = g.state();
     switch (s.inmode) {
     case Inmode::FileNumber:
         // The file number is matched as typed: full-width digits are another file.
         if (entry == u"222") {
-            tell(g, QT_TRANSLATE_NOOP("Game", "何かの文章がロードされた"));
+            g.run(say(QT_TRANSLATE_NOOP("Game", "何かの文章がロードされた")));
             g.run(note(QT_TRANSLATE_NOOP("Game", "＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う　辛いからし　ラッパの城　　　　　　　　　はるまげどん２　ベーシック　ツナマヨにクリ　　　　　　トマトのキャッツ　のろまなシャーク　"), QT_TRANSLATE_NOOP("Game", "この文をメモ帳に書き込みます")));
         }
         break;
@@ -408,7 +425,47 @@ void confirmEntry(Game &g, const QString &entry)
     }
 }
 
-void askWhereToUse(Game &g)
+void askWhereToUse(Acting &g)
 {
-    tell(g, QT_TRANSLATE_NOOP("Game", "道具をどこに使いますか？（使いたい場所をクリックしてください）"));
+    g.run(say(QT_TRANSLATE_NOOP("Game", "道具をどこに使いますか？（使いたい場所をクリックしてください）")));
+}
+
+namespace {
+
+// The dial prompt asks in full-width characters, and a Japanese input method
+// answers in them; digits and signs count as their ASCII forms.
+char16_t narrow(QChar c)
+{
+    const char16_t u = c.unicode();
+    const bool fullWidthDigit = u >= u'０' && u <= u'９';
+    return fullWidthDigit || u == u'＋' || u == u'－' ? char16_t(u - (u'０' - u'0')) : u;
+}
+
+} // namespace
+
+std::optional<qint16> parseDial(const QString &text)
+{
+    // Blanks around the number are forgiven and a sign is taken; anything
+    // else leaves the dial as it was.
+    const QString t = text.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (narrow(t[i]) == u'+' || narrow(t[i]) == u'-'))
+        negative = narrow(t[i++]) == u'-';
+    if (i == t.size())
+        return std::nullopt;
+    qint32 value = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = narrow(t[i]);
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+        if (value > 32768)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return qint16(value);
 }

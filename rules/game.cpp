@@ -1,11 +1,8 @@
 #include "rules/game.h"
 
-#include "rules/layouts.h"
+#include "rules/actions.h"
 #include "rules/scenes.h"
-#include "rules/twips.h"
 
-#include <algorithm>
-#include <utility>
 #include <QCoreApplication>
 
 namespace {
@@ -30,7 +27,7 @@ Game::Game(Stage &stage, MemoPad &memo, QObject *parent)
     , m_stage(stage)
     , m_memo(memo)
 {
-    m_controls.hotspots = startPlaces();
+    place(scene(0).places);
 }
 
 void Game::lookAround()
@@ -42,12 +39,11 @@ void Game::lookAround()
     m_controls.promptShown = false;
     m_controls.enabled(Hotspot::Cp5) = true;
     m_controls.cpsShown = false;
-    m_controls.cpsSize = QSize();
     m_stage.say(QString());
 
     ++m_state.seecount;
     enterScene(m_state.seecount);
-    if (m_state.seecount == 3)
+    if (m_state.seecount == viewCount)
         m_state.seecount = 0;
     placeview();
 }
@@ -56,44 +52,6 @@ void Game::quit()
 {
     if (m_stage.confirmQuit())
         m_stage.saveAndEnd();
-}
-
-void Game::clickAt(QPoint pixel)
-{
-    const Hit hit = hitAt(pixel);
-    m_pressed = hit;
-    dispatch(hit, Click::Single);
-}
-
-// The first press may have changed the scene, moved the spots or switched
-// them off; the second press still belongs to what took the first, as a
-// double click on a control does, and a switched-off spot ignores it.
-void Game::doubleClickAt(QPoint pixel)
-{
-    const Hit hit = m_pressed ? *m_pressed : hitAt(pixel);
-    m_pressed.reset();
-    dispatch(hit, Click::Double);
-}
-
-void Game::dispatch(const Hit &hit, Click click)
-{
-    switch (hit.kind) {
-    case Hit::Spot:
-        if (click == Click::Single)
-            clickHotspot(hit.spot);
-        else
-            doubleClickHotspot(hit.spot);
-        break;
-    case Hit::Screen:
-        // The word processor's screen takes its clicks and does nothing.
-        break;
-    case Hit::Picture:
-        if (click == Click::Single)
-            clickPicture();
-        else
-            doubleClickPicture();
-        break;
-    }
 }
 
 void Game::clickHotspot(Hotspot spot)
@@ -110,14 +68,12 @@ void Game::doubleClickHotspot(Hotspot spot)
     const ChangeNotice notice(this);
     if (!m_controls.enabled(spot))
         return;
-    // Only these two spots know a double click; on the others the second
-    // press is swallowed, so a hasty double click acts once.
-    if (spot == Hotspot::Cp1) {
-        runAction(spot, Click::Double);
+    const SecondPress second = secondPress(spot);
+    if (second == SecondPress::Swallowed)
+        return;
+    runAction(spot, Click::Double);
+    if (second == SecondPress::ActsAndFinishes)
         placescene();
-    } else if (spot == Hotspot::Cp4) {
-        runAction(spot, Click::Double);
-    }
 }
 
 Next Game::runAction(Hotspot spot, Click click)
@@ -174,55 +130,6 @@ void Game::backFromItems()
     m_inventory.back();
 }
 
-Hit Game::hitAt(QPoint pixel) const
-{
-    auto spotAt = [&](Hotspot spot) {
-        return m_controls.hotspotEnabled[int(spot) - 1]
-               && twips::toPixels(m_controls.hotspots[int(spot) - 1]).contains(pixel);
-    };
-    if (spotAt(Hotspot::Cp5))
-        return {Hit::Spot, Hotspot::Cp5};
-    if (m_controls.cpsShown && QRect(twips::toPixels(cpsPlace), m_controls.cpsSize).contains(pixel))
-        return {Hit::Screen, Hotspot::Cp1};
-    for (Hotspot spot : {Hotspot::Cp4, Hotspot::Cp3, Hotspot::Cp2, Hotspot::Cp1}) {
-        if (spotAt(spot))
-            return {Hit::Spot, spot};
-    }
-    return {Hit::Picture, Hotspot::Cp1};
-}
-
-QList<KeyStop> Game::keyStops() const
-{
-    // The centre when it shows, else the first pixel that does.
-    auto pointOf = [this](const Hit &hit, const QRect &area) -> std::optional<QPoint> {
-        if (hitAt(area.center()) == hit)
-            return area.center();
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if (hitAt(QPoint(x, y)) == hit)
-                    return QPoint(x, y);
-            }
-        }
-        return std::nullopt;
-    };
-    QList<KeyStop> stops;
-    for (int i = 0; i < hotspotCount; ++i) {
-        if (!m_controls.hotspotEnabled[i])
-            continue;
-        const Hit hit{Hit::Spot, Hotspot(i + 1)};
-        const QRect place = m_controls.hotspots[i];
-        if (const auto pixel = pointOf(hit, twips::toPixels(place)))
-            stops.append({hit, *pixel, place});
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](const KeyStop &a, const KeyStop &b) {
-        return std::pair(a.place.top(), a.place.left()) < std::pair(b.place.top(), b.place.left());
-    });
-    const QRect whole(QPoint(0, 0), picmSize);
-    if (const auto pixel = pointOf(Hit{}, twips::toPixels(whole)))
-        stops.append({Hit{}, *pixel, whole});
-    return stops;
-}
-
 void Game::run(const Step &step)
 {
     const auto text = [&step] { return shown(step.text); };
@@ -250,7 +157,13 @@ void Game::run(const Step &step)
             m_memo.add(text());
         break;
     case Op::Sound:
-        m_stage.play(Sound::Effect);
+        m_stage.play(Sound(step.number));
+        break;
+    case Op::Beep:
+        m_stage.beep();
+        break;
+    case Op::Burn:
+        m_stage.end();
         break;
     case Op::HidePicture:
         m_controls.picmShown = false;
@@ -262,7 +175,7 @@ void Game::run(const Step &step)
         m_controls.enabled(Hotspot(step.number)) = false;
         break;
     case Op::Screen:
-        m_controls.cpsSize = m_stage.loadScreen(QStringLiteral("picword.rle"));
+        m_stage.loadScreen(QStringLiteral("picword.rle"));
         m_controls.cpsShown = true;
         break;
     case Op::Prompt: {
@@ -281,12 +194,12 @@ void Game::run(const Step &step)
     }
 }
 
-void Game::enterScene(int scene)
+void Game::enterScene(int number)
 {
-    const QString file = QString::fromLatin1(sceneRow(scene).picture);
+    const QString file = QString::fromLatin1(::scene(number).picture);
     m_stage.showPicture(file);
     m_controls.picture = file;
-    m_state.scene = qint16(scene);
+    m_state.scene = qint16(number);
 }
 
 void Game::finditem(int slot, const QString &text)
@@ -299,58 +212,26 @@ void Game::finditem(int slot, const QString &text)
 
 void Game::placescene()
 {
-    if (sceneRow(m_state.scene).layout == Layout::Scene)
-        apply(*placementFor(m_state.scene), m_controls);
+    if (const Scene &s = scene(m_state.scene); s.layout == Layout::Scene)
+        place(s.places);
     setSelitem(0);
 }
 
 void Game::placeview()
 {
-    if (sceneRow(m_state.scene).layout == Layout::View)
-        apply(*placementFor(m_state.scene), m_controls);
+    if (const Scene &s = scene(m_state.scene); s.layout == Layout::View)
+        place(s.places);
+}
+
+void Game::place(const SpotPlaces &places)
+{
+    for (int i = 0; i < hotspotCount; ++i) {
+        if (places[i])
+            m_controls.hotspots[i] = *places[i];
+    }
 }
 
 QString shown(const char *text)
 {
     return QCoreApplication::translate("Game", text);
-}
-
-namespace {
-
-// The dial prompt asks in full-width characters, and a Japanese input method
-// answers in them; digits and signs count as their ASCII forms.
-char16_t narrow(QChar c)
-{
-    const char16_t u = c.unicode();
-    const bool fullWidthDigit = u >= u'０' && u <= u'９';
-    return fullWidthDigit || u == u'＋' || u == u'－' ? char16_t(u - (u'０' - u'0')) : u;
-}
-
-} // namespace
-
-std::optional<qint16> parseDial(const QString &text)
-{
-    // Blanks around the number are forgiven and a sign is taken; anything
-    // else leaves the dial as it was.
-    const QString t = text.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < t.size() && (narrow(t[i]) == u'+' || narrow(t[i]) == u'-'))
-        negative = narrow(t[i++]) == u'-';
-    if (i == t.size())
-        return std::nullopt;
-    qint32 value = 0;
-    for (; i < t.size(); ++i) {
-        const char16_t c = narrow(t[i]);
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
-        if (value > 32768)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value < -32768 || value > 32767)
-        return std::nullopt;
-    return qint16(value);
 }

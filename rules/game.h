@@ -1,44 +1,20 @@
 #pragma once
 
-#include "rules/actions.h"
-#include "rules/items.h"
+#include "rules/acting.h"
 #include "rules/stage.h"
 #include "rules/state.h"
+#include "rules/steps.h"
 #include "rules/inventory.h"
 #include "rules/memopad.h"
+#include "rules/scenes.h"
 
 #include <QObject>
-#include <QList>
-#include <QPoint>
-#include <QRect>
-
-#include <optional>
-
-// What lies under a point of the picture area.
-struct Hit
-{
-    enum Kind : quint8 { Spot, Screen, Picture } kind = Picture;
-    Hotspot spot = Hotspot::Cp1;
-
-    friend bool operator==(const Hit &, const Hit &) = default;
-};
-
-// One stop of the keyboard in the picture area: an enabled hotspot that shows
-// somewhere, or the bare picture. A key press clicks `pixel`, a point of the
-// picture whose click meets exactly this stop, so keys and mouse share one
-// dispatch and the stacking decides for both.
-struct KeyStop
-{
-    Hit hit;
-    QPoint pixel;  // unscaled picture pixels, as clickAt takes them
-    QRect place;   // twips inside `picm`; the whole area for the picture
-};
 
 // The rules of the room. Every entry point is one click of the player; it
 // runs to the end before the next click is taken. Passing moments go to the
 // stage as they happen; what lasts is kept here, and `changed` tells the
 // windows to show it again once the click is done.
-class Game : public QObject
+class Game : public QObject, public Acting
 {
     Q_OBJECT
 
@@ -49,11 +25,9 @@ public:
     void lookAround();
     void quit();
 
-    // The picture area's clicks, by pixel inside `picm`.
-    void clickAt(QPoint pixel);
-    void doubleClickAt(QPoint pixel);
-
-    // What a click or double click does once it is known what it met.
+    // The picture area's clicks, on what they met: the view knows where the
+    // spots stand and which lies on top, and says which one took the click.
+    // The second press of a double click goes where the first went.
     void clickHotspot(Hotspot spot);
     void doubleClickHotspot(Hotspot spot);
     void clickPicture();
@@ -66,30 +40,25 @@ public:
     void useItem();
     void backFromItems();
 
-    Hit hitAt(QPoint pixel) const;
-    // The stops top-left to bottom-right, the bare picture last; a spot
-    // wholly under another or under the screen has none, as no click reaches it.
-    QList<KeyStop> keyStops() const;
-
     // The steps actions are made of; puzzles run them too.
-    void run(const Step &step);
-    void enterScene(int scene);
+    void run(const Step &step) override;
+    void enterScene(int number);
     void finditem(int slot, const QString &text);
     void placescene();
     void placeview();
+    // Moves the spots that have a place in `places`; the others stay.
+    void place(const SpotPlaces &places);
 
-    GameState &state() { return m_state; }
+    GameState &state() override { return m_state; }
     const GameState &state() const { return m_state; }
-    Controls &controls() { return m_controls; }
+    Controls &controls() override { return m_controls; }
     const Controls &controls() const { return m_controls; }
     Inventory &inventory() { return m_inventory; }
-    const Inventory &inventory() const { return m_inventory; }
-    Stage &stage() { return m_stage; }
+    const Inventory &inventory() const override { return m_inventory; }
     MemoPad &memo() { return m_memo; }
 
     qint16 selitem() const { return m_inventory.selitem(); }
-    void setSelitem(qint16 slot) { m_inventory.setSelitem(slot); }
-    bool armed(Item item) const { return selitem() == slotOf(item); }
+    void setSelitem(qint16 slot) override { m_inventory.setSelitem(slot); }
 
 signals:
     // The record, the controls or the belongings may show differently now.
@@ -99,22 +68,11 @@ signals:
 
 private:
     Next runAction(Hotspot spot, Click click);
-    void dispatch(const Hit &hit, Click click);
 
     Stage &m_stage;
     MemoPad &m_memo;
     GameState m_state;
     Controls m_controls;
     Inventory m_inventory;
-    std::optional<Hit> m_pressed; // what the last click met, owed the double click that may follow
 };
 
-// The screen places of the word processor's screen inside `picm`.
-inline constexpr QPoint cpsPlace{600, 300};
-// The picture area itself, in twips.
-inline constexpr QSize picmSize{4815, 3615};
-inline constexpr int finalScene = 13;
-
-// Dial values as the entry prompt takes them; nothing when the text is not a
-// 16-bit whole number.
-std::optional<qint16> parseDial(const QString &text);

@@ -1,17 +1,48 @@
 #pragma once
 
-#include <QtGlobal>
+#include "rules/state.h"
 
-enum class Layout : quint8 { Start, View, Scene, None };
+#include <QRect>
+#include <QString>
 
-struct SceneRow
-{
-    qint16 scene;
-    const char *picture; // by bare name, from the working directory
-    Layout layout;
+#include <array>
+#include <optional>
+#include <span>
+
+// How a scene's spots come to stand where they do.
+enum class Layout : quint8 {
+    Start,  // before the first Look around
+    View,   // a view of the room: placed by Look around
+    Scene,  // a close-up: placed as each click on it finishes
+    None,   // placed by nothing: the spots stay where the last scene left them
 };
 
-inline constexpr int sceneCount = 14;
+// Twips inside `picm`; none: that spot stays where it was.
+using SpotPlaces = std::array<std::optional<QRect>, hotspotCount>;
 
-const SceneRow &sceneRow(int scene);
-const char *scenePicture(int scene);
+// Everything about one scene in one record: its picture, where its spots
+// stand and what each shows. The game, the tests and the picture generator
+// all read it from here.
+struct Scene
+{
+    qint16 number;
+    const char *picture;   // by bare name, from the working directory; none for the black start
+    Layout layout;
+    qint16 from;           // the scene it is entered from when it keeps spots of that one; 0 for none
+    SpotPlaces places;
+    std::array<const char *, hotspotCount> names; // for screen readers, marked for translation
+};
+
+// Scenes 1 to viewCount are the room seen from its sides, in the order Look
+// around shows them.
+inline constexpr int viewCount = 3;
+// The opened safe: nothing moves on from here.
+inline constexpr int finalScene = 13;
+
+std::span<const Scene> scenes();
+const Scene &scene(int number);
+
+// What a spot shows in a scene, in the player's language.
+QString spotName(int scene, Hotspot spot);
+// The bare picture, where a click meets no spot.
+QString pictureName();

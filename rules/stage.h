@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 
 // The rules name their sounds; the sound layer knows the files.
@@ -26,6 +25,6 @@ public:
     virtual void end() = 0;                               // the fire: at once, nothing saved
     virtual void saveAndEnd() = 0;                        // the player's way out: the memo is kept first
     virtual void showPicture(const QString &file) = 0;    // into the picture area; fatal when unreadable
-    virtual QSize loadScreen(const QString &file) = 0;    // the word processor's screen; its size in pixels
+    virtual void loadScreen(const QString &file) = 0;     // the word processor's screen; fatal when unreadable
     virtual void play(Sound sound) = 0;                   // returns at once
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -41,12 +40,10 @@ struct Controls
     bool promptShown = false;   // `inputed` and `kimeru`
     QString entryText;          // what the prompt was opened with
     bool cpsShown = false;      // the word processor's screen
-    QSize cpsSize;              // in pixels, the size of its picture
     bool seeingEnabled = true;
     std::array<bool, hotspotCount> hotspotEnabled{true, true, true, true, true};
-    std::array<QRect, hotspotCount> hotspots{}; // twips, inside `picm`
+    std::array<QRect, hotspotCount> hotspots{}; // where the view places them, in twips inside `picm`
     QString picture;            // empty: the black picture area
 
     bool &enabled(Hotspot h) { return hotspotEnabled[int(h) - 1]; }
-    QRect &place(Hotspot h) { return hotspots[int(h) - 1]; }
 };

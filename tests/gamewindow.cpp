@@ -1,7 +1,10 @@
 #include "gamewindow.h"
 
-#include "rules/twips.h"
+#include "windows/twips.h"
 #include "windows/itemswindow.h"
+#include "windows/language.h"
+#include "windows/picturearea.h"
+#include "windows/spot.h"
 #include "windows/memowindow.h"
 
 #include <QFile>
@@ -13,20 +16,26 @@
 GameWindow::GameWindow(Boxes boxes)
     : m_boxes(boxes == Boxes::Answered ? new BoxAnswerer : nullptr)
 {
-    m_window = new MainWindow([this](int status) { m_exits << status; });
-    m_window->show();
-    m_exposed = QTest::qWaitForWindowExposed(m_window);
+    m_assembly = new GameAssembly(Settings::load(), language(), [this](int status) { m_exits << status; });
+    window().show();
+    m_exposed = QTest::qWaitForWindowExposed(&window());
+}
+
+Language &GameWindow::language()
+{
+    static Language language;
+    return language;
 }
 
 GameWindow::~GameWindow()
 {
     delete m_boxes;
-    delete m_window;
+    delete m_assembly;
 }
 
 QPushButton *GameWindow::button(const char *name) const
 {
-    return button(m_window, name);
+    return button(&window(), name);
 }
 
 QPushButton *GameWindow::button(QWidget *window, const char *name)
@@ -36,12 +45,12 @@ QPushButton *GameWindow::button(QWidget *window, const char *name)
 
 QWidget *GameWindow::picm() const
 {
-    return m_window->findChild<QWidget *>(QStringLiteral("picm"));
+    return window().findChild<QWidget *>(QStringLiteral("picm"));
 }
 
 QString GameWindow::message() const
 {
-    return m_window->findChild<QLabel *>(QStringLiteral("labmes"))->text();
+    return window().findChild<QLabel *>(QStringLiteral("labmes"))->text();
 }
 
 void GameWindow::press(const char *name)
@@ -51,7 +60,15 @@ void GameWindow::press(const char *name)
 
 QPoint GameWindow::spot(int k) const
 {
-    return twips::toPixels(m_window->game().controls().hotspots[k - 1]).center();
+    return twips::toPixels(window().game().controls().hotspots[k - 1]).center();
+}
+
+QPoint GameWindow::pointOn(const QString &name) const
+{
+    auto *area = static_cast<PictureArea *>(picm());
+    const QRegion shown = area->shownRegion(area->findChild<Spot *>(name));
+    const QPoint centre = shown.boundingRect().center();
+    return shown.contains(centre) || shown.isEmpty() ? centre : shown.begin()->center();
 }
 
 QPoint GameWindow::pixel(QPoint twips)
@@ -74,17 +91,17 @@ void GameWindow::doubleClickAt(QPoint pixel)
 void GameWindow::arm(int slot)
 {
     press("motimono");
-    QWidget *doguu = m_window->itemsWindow();
+    QWidget *doguu = window().itemsWindow();
     QVERIFY(doguu->isVisible());
     QTest::mouseClick(doguu->findChild<QLabel *>(QStringLiteral("Image%1").arg(slot)), Qt::LeftButton);
     QTest::mouseClick(button(doguu, "Command2"), Qt::LeftButton);
     QVERIFY(!doguu->isVisible());
-    QCOMPARE(m_window->game().selitem(), slot);
+    QCOMPARE(window().game().selitem(), slot);
 }
 
 void GameWindow::enter(const QString &text)
 {
-    auto *inputed = m_window->findChild<QLineEdit *>(QStringLiteral("inputed"));
+    auto *inputed = window().findChild<QLineEdit *>(QStringLiteral("inputed"));
     QVERIFY(inputed->isVisible());
     inputed->selectAll();
     QTest::keyClicks(inputed, text);
@@ -94,7 +111,7 @@ void GameWindow::enter(const QString &text)
 QString GameWindow::savedMemo()
 {
     press("memo");
-    QWidget *pad = m_window->memoWindow();
+    QWidget *pad = window().memoWindow();
     if (!pad->isVisible())
         return QStringLiteral("memo pad not shown");
     QTest::mouseClick(button(pad, "Command1"), Qt::LeftButton);

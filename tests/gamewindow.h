@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/gameassembly.h"
 #include "windows/mainwindow.h"
 #include "boxes.h"
 #include "playfolder.h"
@@ -7,8 +8,10 @@
 #include <QList>
 #include <QPoint>
 
+class Language;
 class QLabel;
 class QPushButton;
+class ViewControl;
 
 // The real main window, offscreen, in a play folder of its own and with
 // settings of its own, clicked where a player would click. Ending the game is written down instead of done, and
@@ -23,8 +26,13 @@ public:
     GameWindow(const GameWindow &) = delete;
     GameWindow &operator=(const GameWindow &) = delete;
 
-    MainWindow &window() { return *m_window; }
-    Game &game() { return m_window->game(); }
+    // The program's one language, which the games of a test share.
+    static Language &language();
+
+    GameAssembly &assembly() const { return *m_assembly; }
+    MainWindow &window() const { return m_assembly->window(); }
+    ViewControl &view() const { return m_assembly->view(); }
+    Game &game() const { return m_assembly->game(); }
     PlayFolder &folder() { return m_folder; }
     BoxAnswerer &boxes() { return *m_boxes; } // only while they are answered
     const QList<int> &exits() const { return m_exits; }
@@ -35,7 +43,7 @@ public:
     static QPushButton *button(QWidget *window, const char *name);
     QWidget *picm() const;
     QString message() const;
-    int scene() const { return m_window->game().state().scene; }
+    int scene() const { return m_assembly->game().state().scene; }
 
     void press(const char *name);      // a button of the main window
     void lookAround() { press("seeing"); }
@@ -47,6 +55,9 @@ public:
     void clickAt(QPoint pixel);
     // What a real double click delivers: press, release, double click, release.
     void doubleClickAt(QPoint pixel);
+    // A point where a click meets the picture area's child of that name
+    // ("cp1" ... "cp5", "cps", "picture"), at 1x.
+    QPoint pointOn(const QString &name) const;
     void click(int k) { clickAt(spot(k)); }
     void doubleClick(int k) { doubleClickAt(spot(k)); }
 
@@ -60,7 +71,7 @@ public:
 private:
     PlayFolder m_folder;
     QList<int> m_exits;
-    MainWindow *m_window = nullptr;
+    GameAssembly *m_assembly = nullptr;
     BoxAnswerer *m_boxes = nullptr;
     bool m_exposed = false;
 };

@@ -38,7 +38,6 @@ public:
     }
 
     bool answerQuit = false;
-    QSize screenSize{164, 115};
 
     void say(const QString &text) override { log << QStringLiteral("say ") + text; }
     void box(const QString &text) override { log << QStringLiteral("box ") + text; }
@@ -51,11 +50,7 @@ public:
     void end() override { log << QStringLiteral("end"); }
     void saveAndEnd() override { log << QStringLiteral("save and end"); }
     void showPicture(const QString &file) override { log << QStringLiteral("picture ") + file; }
-    QSize loadScreen(const QString &file) override
-    {
-        log << QStringLiteral("screen ") + file;
-        return screenSize;
-    }
+    void loadScreen(const QString &file) override { log << QStringLiteral("screen ") + file; }
     void play(Sound sound) override { log << plays(sound); }
 
     // Only the entries of one kind, without their tag.

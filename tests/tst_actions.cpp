@@ -1,7 +1,8 @@
+#include "rules/actions.h"
 #include "rules/game.h"
-#include "rules/layouts.h"
 #include "rules/scenes.h"
 #include "recorder.h"
+#include "standin.h"
 
 #include <QTest>
 
@@ -27,18 +28,20 @@ private slots:
 
     void hintsEndWithTheLastThatApplies_data();
     void hintsEndWithTheLastThatApplies();
-    void theTapeGoesInAndStaysInTheBag();
+    void anItemArmedOnItsSpotDoesItsWork_data();
+    void anItemArmedOnItsSpotDoesItsWork();
+    void theTapeSlotTellsWhetherATapeIsIn();
     void theTapeDeckWindsBetweenOneAndFour_data();
     void theTapeDeckWindsBetweenOneAndFour();
     void theTapeDeckPlaysWhatIsAtItsPosition();
-    void theDeskKeyOpensTheDrawer();
-    void thePencilAndTheMatchesBringOutTheHiddenWriting();
+    void theDrawerOpensOnceUnlocked();
+    void thePapersShowTheirWritingOnceBroughtOut();
     void theWordProcessorLoadsFile222();
     void dialsTakeWhatConvertsAndKeepTheirValueOtherwise();
     void parseDialAcceptsOnly16BitWholeNumbers_data();
     void parseDialAcceptsOnly16BitWholeNumbers();
     void theSafeOpensWithBothDialsAndTheKey();
-    void theKeyStaysArmedAtTheKeyhole();
+    void theKeyholeTellsWhetherItIsUnlocked();
     void theEndingIsWrittenIntoThePadOnEveryDoubleClick();
     void matchesOnTheBarePictureStartTheFire();
 };
@@ -66,9 +69,7 @@ struct Play
 
     void moveTo(int scene)
     {
-        game.state().scene = qint16(scene);
-        if (const Placement *row = placementFor(scene))
-            apply(*row, game.controls());
+        putInScene(game, scene);
         stage.take();
     }
 
@@ -95,24 +96,24 @@ void ActionsTest::everyMoveShowsThePictureOfItsScene()
     // picture from the scene table too.
     Play play(6);
     play.click(Hotspot::Cp4);
-    QCOMPARE(play.game.controls().picture, QString::fromLatin1(scenePicture(play.game.state().scene)));
+    QCOMPARE(play.game.controls().picture, QString::fromLatin1(scene(play.game.state().scene).picture));
     play.moveTo(7);
     play.game.state().drawerkey = 1;
     play.click(Hotspot::Cp2);
-    QCOMPARE(play.game.controls().picture, QString::fromLatin1(scenePicture(play.game.state().scene)));
+    QCOMPARE(play.game.controls().picture, QString::fromLatin1(scene(play.game.state().scene).picture));
 }
 
 void ActionsTest::eachItemIsFoundAtExactlyOnePlace()
 {
     // Click every spot of every scene in a fresh game and see what turns up.
     std::map<int, QStringList> foundAt;
-    for (int scene = 1; scene <= 12; ++scene) {
+    for (const Scene &where : scenes()) {
         for (Hotspot spot : {Hotspot::Cp1, Hotspot::Cp2, Hotspot::Cp3, Hotspot::Cp4, Hotspot::Cp5}) {
-            Play play(scene);
+            Play play(where.number);
             play.click(spot);
             for (int slot = 1; slot <= itemCount; ++slot) {
                 if (play.game.inventory().owns(slot))
-                    foundAt[slot] << QStringLiteral("%1/cp%2").arg(scene).arg(int(spot));
+                    foundAt[slot] << QStringLiteral("%1/cp%2").arg(where.number).arg(int(spot));
             }
         }
     }
@@ -234,21 +235,71 @@ void ActionsTest::hintsEndWithTheLastThatApplies()
     QCOMPARE(log.last(), QStringLiteral("say ") + last);
 }
 
-void ActionsTest::theTapeGoesInAndStaysInTheBag()
+// The puzzles where an item is used on its place: each does its work once
+// armed, and all but the keyhole put the item away again; the item stays in
+// the belongings.
+void ActionsTest::anItemArmedOnItsSpotDoesItsWork_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<int>("spot");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QVariantMap>("before");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QVariantMap>("after");
+    QTest::addColumn<bool>("stillArmed");
+
+    const QStringList tapeIn{boxes(u"カセットテープを入れた。"), says(u"カセットテープをいれまちた？")};
+    const QStringList keyUsed{says(u"カギを使った"), plays(Sound::Effect)};
+    QTest::newRow("the cassette into the audio set") << 5 << 2 << 1 << QVariantMap() << tapeIn << QVariantMap{{"tapepos", 1}} << false;
+    QTest::newRow("the cassette again starts the tape over") << 5 << 2 << 1 << QVariantMap{{"tapepos", 3}} << tapeIn << QVariantMap{{"tapepos", 1}} << false;
+    QTest::newRow("the desk key in the drawer, which stays shut")
+        << 7 << 2 << 7 << QVariantMap() << QStringList({says(u"カギを使った"), boxes(u"カギを使った"), plays(Sound::Effect)})
+        << QVariantMap{{"drawerkey", 1}, {"scene", 7}} << false;
+    QTest::newRow("the pencil on the indented paper")
+        << 8 << 3 << 3 << QVariantMap()
+        << QStringList({plays(Sound::Effect), says(u"「火駄理」と言う文字が浮き出てきた"), boxes(u"浮き出た文字をメモ帳の書き込みます"), notes(u"＞＞＞火駄理＜＜＜")})
+        << QVariantMap{{"rubbed", 1}} << false;
+    QTest::newRow("the matches on the stained paper, and no fire")
+        << 8 << 4 << 6 << QVariantMap()
+        << QStringList({plays(Sound::Effect), says(u"「９５２３６１４２」と言う数字が浮き出てきた。"), boxes(u"浮き出た数字をメモ帳の書き込みます"), notes(u"＞＞＞９５２３６１４２＜＜＜")})
+        << QVariantMap{{"heated", 1}} << false;
+    QTest::newRow("the floppy in the drive") << 10 << 4 << 2 << QVariantMap() << QStringList{boxes(u"フロッピーを入れた")} << QVariantMap{{"fdin", 1}} << false;
+    QTest::newRow("the safe key in the keyhole") << 9 << 5 << 9 << QVariantMap() << keyUsed << QVariantMap{{"holekey", 1}} << true;
+    QTest::newRow("the safe key, still armed, again") << 9 << 5 << 9 << QVariantMap{{"holekey", 1}} << keyUsed << QVariantMap{{"holekey", 1}} << true;
+}
+
+void ActionsTest::anItemArmedOnItsSpotDoesItsWork()
+{
+    QFETCH(int, scene);
+    QFETCH(int, spot);
+    QFETCH(int, item);
+    QFETCH(QVariantMap, before);
+    QFETCH(QStringList, log);
+    QFETCH(QVariantMap, after);
+    QFETCH(bool, stillArmed);
+    const std::map<QString, qint16 GameState::*> fields{
+        {"scene", &GameState::scene},         {"tapepos", &GameState::tapepos}, {"drawerkey", &GameState::drawerkey},
+        {"rubbed", &GameState::rubbed},       {"heated", &GameState::heated},   {"fdin", &GameState::fdin},
+        {"holekey", &GameState::holekey},
+    };
+
+    Play play(scene);
+    for (auto [field, value] : before.asKeyValueRange())
+        play.game.state().*fields.at(field) = qint16(value.toInt());
+    play.arm(item);
+    QCOMPARE(play.click(Hotspot(spot)), log);
+    for (auto [field, value] : after.asKeyValueRange())
+        QCOMPARE(int(play.game.state().*fields.at(field)), value.toInt());
+    QCOMPARE(play.game.selitem(), stillArmed ? item : 0);
+    QVERIFY(play.game.inventory().owns(item));
+}
+
+void ActionsTest::theTapeSlotTellsWhetherATapeIsIn()
 {
     Play play(5);
     QCOMPARE(play.click(Hotspot::Cp2), QStringList{says(u"こっちにはテープが入っていないようだ")});
-    play.arm(1);
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList({boxes(u"カセットテープを入れた。"), says(u"カセットテープをいれまちた？")}));
-    QCOMPARE(play.game.state().tapepos, 1);
-    QCOMPARE(play.game.selitem(), 0);
-    QVERIFY(play.game.inventory().owns(1));
+    play.game.state().tapepos = 1;
     QCOMPARE(play.click(Hotspot::Cp2), QStringList{says(u"さっきテープを入れたところだ。")});
-    // Put in again, the tape starts over.
-    play.game.state().tapepos = 3;
-    play.arm(1);
-    play.click(Hotspot::Cp2);
-    QCOMPARE(play.game.state().tapepos, 1);
 }
 
 void ActionsTest::theTapeDeckWindsBetweenOneAndFour_data()
@@ -294,37 +345,23 @@ void ActionsTest::theTapeDeckPlaysWhatIsAtItsPosition()
     QCOMPARE(play.click(Hotspot::Cp4), QStringList({plays(Sound::Voice), says(u"????? ?? ????(English)")}));
 }
 
-void ActionsTest::theDeskKeyOpensTheDrawer()
+void ActionsTest::theDrawerOpensOnceUnlocked()
 {
     Play play(7);
     QCOMPARE(play.click(Hotspot::Cp2), QStringList{says(u"カギがかかっていて開きそうもない")});
-    play.arm(7);
-    QCOMPARE(play.click(Hotspot::Cp2), QStringList({says(u"カギを使った"), boxes(u"カギを使った"),
-                                                    plays(Sound::Effect)}));
-    QCOMPARE(play.game.state().drawerkey, 1);
-    QCOMPARE(play.game.selitem(), 0);
-    QCOMPARE(play.game.state().scene, 7);
-
+    play.game.state().drawerkey = 1;
     QCOMPARE(play.click(Hotspot::Cp2), QStringList({says(u"引き出しが開いた。"), QStringLiteral("picture pic10.rle")}));
     QCOMPARE(play.game.state().scene, 12);
     QCOMPARE(play.game.controls().hotspots[1], QRect(1680, 2040, 1575, 1215)); // where the floppy lies
 }
 
-void ActionsTest::thePencilAndTheMatchesBringOutTheHiddenWriting()
+void ActionsTest::thePapersShowTheirWritingOnceBroughtOut()
 {
     Play play(8);
     QCOMPARE(play.click(Hotspot::Cp3), QStringList{says(u"なぜかここだけ紙がでこぼこしている")});
     QCOMPARE(play.click(Hotspot::Cp4), QStringList{says(u"なにかの液体がついて乾いたあとがある")});
-
-    play.arm(3);
-    QCOMPARE(play.click(Hotspot::Cp3), QStringList({plays(Sound::Effect), says(u"「火駄理」と言う文字が浮き出てきた"),
-                                                    boxes(u"浮き出た文字をメモ帳の書き込みます"), notes(u"＞＞＞火駄理＜＜＜")}));
-    play.arm(6);
-    QCOMPARE(play.click(Hotspot::Cp4), QStringList({plays(Sound::Effect), says(u"「９５２３６１４２」と言う数字が浮き出てきた。"),
-                                                    boxes(u"浮き出た数字をメモ帳の書き込みます"), notes(u"＞＞＞９５２３６１４２＜＜＜")}));
-    QCOMPARE(play.game.selitem(), 0); // the matches are put away: no fire
-    QCOMPARE(play.game.state().rubbed, 1);
-    QCOMPARE(play.game.state().heated, 1);
+    play.game.state().rubbed = 1;
+    play.game.state().heated = 1;
     QCOMPARE(play.click(Hotspot::Cp3), QStringList{says(u"「火駄理」とよめる")});
     QCOMPARE(play.click(Hotspot::Cp4), QStringList{says(u"「９５２３６１４２」と浮き出ている（どうもミカンのつゆを使ったらしい）")});
 }
@@ -442,21 +479,15 @@ void ActionsTest::theSafeOpensWithBothDialsAndTheKey()
     // Nothing but the picture answers now.
     game.lookAround();
     QCOMPARE(game.state().scene, 13);
-    QCOMPARE(game.hitAt(QPoint(100, 100)), (Hit{Hit::Picture, Hotspot::Cp1}));
     game.clickPicture();
     QCOMPARE(play.stage.take(), QStringList({says(u"ん？何かありそうだよく調べてみよう"), QStringLiteral("beep")}));
 }
 
-void ActionsTest::theKeyStaysArmedAtTheKeyhole()
+void ActionsTest::theKeyholeTellsWhetherItIsUnlocked()
 {
     Play play(9);
     QCOMPARE(play.click(Hotspot::Cp5), QStringList{says(u"カギ穴がある")});
-    play.arm(9);
-    const QStringList used{says(u"カギを使った"), plays(Sound::Effect)};
-    QCOMPARE(play.click(Hotspot::Cp5), used);
-    QCOMPARE(play.game.selitem(), 9);
-    QCOMPARE(play.click(Hotspot::Cp5), used);
-    play.game.setSelitem(0);
+    play.game.state().holekey = 1;
     play.game.controls().promptShown = true;
     QCOMPARE(play.click(Hotspot::Cp5), QStringList{says(u"どうやらこのカギは開いたようだ")});
     QVERIFY(!play.game.controls().promptShown);

@@ -22,8 +22,10 @@ void DataFilesTest::everyScenePictureLoadsRunLengthCompressed_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    for (int scene = 1; scene < sceneCount; ++scene)
-        QTest::newRow(scenePicture(scene)) << QString::fromLatin1(scenePicture(scene)) << QSize(321, 241);
+    for (const Scene &scene : scenes()) {
+        if (scene.picture)
+            QTest::newRow(scene.picture) << QString::fromLatin1(scene.picture) << QSize(321, 241);
+    }
     QTest::newRow("picword.rle") << QStringLiteral("picword.rle") << QSize(164, 115);
 }
 

@@ -1,5 +1,5 @@
 #include "windows/mainwindow.h"
-#include "rules/twips.h"
+#include "windows/twips.h"
 #include "windows/itemswindow.h"
 #include "windows/memowindow.h"
 #include "gamewindow.h"

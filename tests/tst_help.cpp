@@ -1,6 +1,8 @@
 #include "windows/help.h"
 #include "windows/mainwindow.h"
 #include "windows/settings.h"
+#include "windows/settingsmenu.h"
+#include "windows/viewcontrol.h"
 #include "gamewindow.h"
 
 #include <QAction>
@@ -29,7 +31,7 @@ private slots:
     void aboutQtIsOneButtonAway();
 
 private:
-    QWidget *helpWindow() const { return m_play->window().help()->window(); }
+    QWidget *helpWindow() const { return m_play->assembly().help().window(); }
     QString shownText() const
     {
         return helpWindow()->findChild<QTextBrowser *>(QStringLiteral("helpText"))->toPlainText();
@@ -75,8 +77,8 @@ void HelpTest::f1AndTheMenuOpenItAndItChangesNothing()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!helpWindow()->isVisible());
 
-    QAction *choice = window.help()->action();
-    QVERIFY(window.settingsMenu()->actions().contains(choice));
+    QAction *choice = m_play->assembly().help().action();
+    QVERIFY(m_play->assembly().settingsMenu()->actions().contains(choice));
     QCOMPARE(choice->shortcut(), QKeySequence(Qt::Key_F1));
     choice->trigger();
     QVERIFY(helpWindow()->isVisible());
@@ -105,8 +107,8 @@ void HelpTest::itTellsTheKeysTheFilesTheVersionAndTheLicences()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, told);
-    m_play->window().setLanguage(language);
-    m_play->window().help()->open();
+    m_play->assembly().settingsMenu()->setLanguage(language);
+    m_play->assembly().help().open();
 
     const QString text = shownText();
     for (const QString &words : told)
@@ -119,23 +121,23 @@ void HelpTest::itTellsTheKeysTheFilesTheVersionAndTheLicences()
 
 void HelpTest::itFollowsTheZoom()
 {
-    Help *help = m_play->window().help();
-    m_play->window().chooseZoom(1);
-    help->open();
+    Help &help = m_play->assembly().help();
+    m_play->view().chooseZoom(1);
+    help.open();
     const QSize atOne = helpWindow()->size();
     auto *text = helpWindow()->findChild<QTextBrowser *>(QStringLiteral("helpText"));
     const int pixelsAtOne = QFontInfo(text->font()).pixelSize();
     helpWindow()->close();
 
-    m_play->window().chooseZoom(3);
-    help->open();
+    m_play->view().chooseZoom(3);
+    help.open();
     QCOMPARE(helpWindow()->size(), atOne * 3);
     QCOMPARE(QFontInfo(text->font()).pixelSize(), pixelsAtOne * 3);
 }
 
 void HelpTest::aboutQtIsOneButtonAway()
 {
-    m_play->window().help()->open();
+    m_play->assembly().help().open();
     QTest::mouseClick(helpWindow()->findChild<QPushButton *>(QStringLiteral("aboutQt")), Qt::LeftButton);
     QCOMPARE(m_play->boxes().titles.size(), 1);
     QVERIFY2(m_play->boxes().texts.constFirst().contains(QLatin1String("Qt")), qPrintable(m_play->boxes().texts.constFirst()));

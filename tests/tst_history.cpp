@@ -1,6 +1,7 @@
 #include "windows/history.h"
 #include "windows/mainwindow.h"
-#include "rules/twips.h"
+#include "windows/settingsmenu.h"
+#include "windows/viewcontrol.h"
 #include "gamewindow.h"
 #include "recorder.h"
 
@@ -74,7 +75,7 @@ void HistoryTest::cleanup()
 
 QListWidget *HistoryTest::list() const
 {
-    QWidget *window = m_play->window().history()->window();
+    QWidget *window = m_play->assembly().history().window();
     return window ? window->findChild<QListWidget *>(QStringLiteral("historyList")) : nullptr;
 }
 
@@ -88,7 +89,7 @@ QStringList HistoryTest::listed() const
 
 bool HistoryTest::opened() const
 {
-    QWidget *window = m_play->window().history()->window();
+    QWidget *window = m_play->assembly().history().window();
     return window && window->isVisible();
 }
 
@@ -108,7 +109,7 @@ void HistoryTest::everyTextOfTheRunIsListedOldestFirst()
             bare.lookAround();
         } else {
             m_play->click(k);
-            bare.clickAt(twips::toPixels(bare.controls().hotspots[k - 1]).center());
+            bare.clickHotspot(Hotspot(k));
         }
     }
     QStringList shown{opening};
@@ -121,7 +122,7 @@ void HistoryTest::everyTextOfTheRunIsListedOldestFirst()
     QVERIFY2(shown.size() > 6, qPrintable(recorder.log.join(u'\n')));
     QVERIFY(!m_play->boxes().texts.isEmpty());
 
-    m_play->window().history()->open();
+    m_play->assembly().history().open();
     QCOMPARE(listed().join(u'\n'), shown.join(u'\n'));
 }
 
@@ -133,11 +134,11 @@ void HistoryTest::theKeyTheMenuAndTheWheelOpenItAndItChangesNothing()
     m_play->click(1);
     const GameState state = m_play->game().state();
     const QString line = m_play->message();
-    const QStringList texts = window.history()->texts();
+    const QStringList texts = m_play->assembly().history().texts();
     const auto unchanged = [&] {
         const GameState now = m_play->game().state();
         return now.scene == state.scene && now.seecount == state.seecount && m_play->message() == line
-               && window.history()->texts() == texts && m_play->game().selitem() == 0
+               && m_play->assembly().history().texts() == texts && m_play->game().selitem() == 0
                && m_play->game().controls().memoFound;
     };
 
@@ -145,17 +146,17 @@ void HistoryTest::theKeyTheMenuAndTheWheelOpenItAndItChangesNothing()
     QTest::keyClick(&window, Qt::Key_L);
     QVERIFY(opened());
     QCOMPARE(listed(), texts);
-    QVERIFY(activate(window.history()->window()));
+    QVERIFY(activate(m_play->assembly().history().window()));
     QTest::keyClick(list(), Qt::Key_Escape);
     QVERIFY(!opened());
     QVERIFY(unchanged());
 
-    QAction *choice = window.history()->action();
-    QVERIFY(window.settingsMenu()->actions().contains(choice));
+    QAction *choice = m_play->assembly().history().action();
+    QVERIFY(m_play->assembly().settingsMenu()->actions().contains(choice));
     QCOMPARE(choice->shortcut(), QKeySequence(Qt::Key_L));
     choice->trigger();
     QVERIFY(opened());
-    QTest::mouseClick(window.history()->window()->findChild<QPushButton *>(QStringLiteral("historyClose")), Qt::LeftButton);
+    QTest::mouseClick(m_play->assembly().history().window()->findChild<QPushButton *>(QStringLiteral("historyClose")), Qt::LeftButton);
     QVERIFY(!opened());
 
     auto *labmes = window.findChild<QLabel *>(QStringLiteral("labmes"));
@@ -164,7 +165,7 @@ void HistoryTest::theKeyTheMenuAndTheWheelOpenItAndItChangesNothing()
     wheel(labmes, 120);
     QVERIFY(opened());
     // The frame only closes it; it is not one of the game's three windows.
-    QVERIFY(window.history()->window()->close());
+    QVERIFY(m_play->assembly().history().window()->close());
     QVERIFY(!opened());
     QVERIFY(m_play->exits().isEmpty());
     QVERIFY(unchanged());
@@ -175,37 +176,36 @@ void HistoryTest::aScreenReaderReadsEachTextAndStartsAtTheNewest()
     m_play->lookAround();
     m_play->click(2);
     m_play->click(1);
-    History *history = m_play->window().history();
-    history->open();
-    QVERIFY(QTest::qWaitForWindowExposed(history->window()));
+    History &history = m_play->assembly().history();
+    history.open();
+    QVERIFY(QTest::qWaitForWindowExposed(history.window()));
 
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(list());
     QVERIFY(reader);
     QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("これまでのメッセージ（古い順）"));
-    QCOMPARE(reader->childCount(), int(history->texts().size()));
+    QCOMPARE(reader->childCount(), int(history.texts().size()));
     for (int i = 0; i < reader->childCount(); ++i)
-        QCOMPARE(reader->child(i)->text(QAccessible::Name), history->texts().at(i));
+        QCOMPARE(reader->child(i)->text(QAccessible::Name), history.texts().at(i));
     QCOMPARE(list()->currentRow(), list()->count() - 1);
     QVERIFY(list()->hasFocus() || QApplication::focusWidget() == list());
 }
 
 void HistoryTest::itFollowsTheZoomAndTheLanguage()
 {
-    MainWindow &window = m_play->window();
     m_play->lookAround();
     m_play->click(2);
-    History *history = window.history();
-    history->open();
-    const QSize atOne = history->window()->size();
+    History &history = m_play->assembly().history();
+    history.open();
+    const QSize atOne = history.window()->size();
     const int pixelsAtOne = QFontInfo(list()->font()).pixelSize();
-    history->window()->close();
+    history.window()->close();
 
-    window.chooseZoom(3);
-    window.setLanguage(QStringLiteral("en"));
-    history->open();
-    QCOMPARE(history->window()->size(), atOne * 3);
+    m_play->view().chooseZoom(3);
+    m_play->assembly().settingsMenu()->setLanguage(QStringLiteral("en"));
+    history.open();
+    QCOMPARE(history.window()->size(), atOne * 3);
     QCOMPARE(QFontInfo(list()->font()).pixelSize(), pixelsAtOne * 3);
-    QCOMPARE(history->window()->windowTitle(), QStringLiteral("Message history"));
+    QCOMPARE(history.window()->windowTitle(), QStringLiteral("Message history"));
     // What was shown stays as it was shown.
     QCOMPARE(listed().constFirst(), opening);
 }

@@ -1,4 +1,7 @@
+#include "windows/gameassembly.h"
+#include "windows/language.h"
 #include "windows/mainwindow.h"
+#include "windows/viewcontrol.h"
 #include "windows/picturefile.h"
 #include "boxes.h"
 #include "playfolder.h"
@@ -312,9 +315,11 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
         watchdog.emplace(pipe);
 
     QList<int> exits;
-    MainWindow window([&](int status) { exits << status; });
+    Language language;
+    GameAssembly game(Settings::load(), language, [&](int status) { exits << status; });
+    MainWindow &window = game.window();
     // At the largest zoom a picture would cost the most.
-    window.chooseZoom(zoom::largest);
+    game.view().chooseZoom(zoom::largest);
     BoxAnswerer boxes;
     const qint64 heapBefore = heapInUse();
     window.game().lookAround();
@@ -448,7 +453,8 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
 
     StandardErrorCatcher catcher;
     QList<int> exits;
-    MainWindow window([&](int status) { exits << status; });
+    Language language;
+    GameAssembly game(Settings::load(), language, [&](int status) { exits << status; });
     const QByteArray said = catcher.release();
     if (watchdog) {
         const bool stuck = watchdog->fired();
@@ -457,7 +463,7 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
     }
 
     QVERIFY(exits.isEmpty());
-    QCOMPARE(window.settings(), settings);
+    QCOMPARE(game.settings(), settings);
     if (complains)
         QVERIFY2(said.startsWith("kolvane: ") && said.contains("kolvane.ini") && said.count('\n') == 1, said);
     else
@@ -465,7 +471,7 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
 
     // A choice is kept in a file, and only in one: anything else in its
     // place is left as it is.
-    window.chooseZoom(3);
+    game.view().chooseZoom(3);
     if (made == u"file") {
         QCOMPARE(Settings::load().zoom, 3);
         QFile file(path);

@@ -230,7 +230,7 @@ void ItemsWindowTest::useHidesTheWindowAndAsksWhereWithTheItemKept()
     QPoint bare;
     for (int y = 0; y < picm->height() && bare.isNull(); y += 4) {
         for (int x = 4; x < picm->width() && bare.isNull(); x += 4) {
-            if (m_window->game().hitAt(QPoint(x, y)).kind == Hit::Picture)
+            if (picm->childAt(QPoint(x, y))->objectName() == u"picture")
                 bare = QPoint(x, y);
         }
     }

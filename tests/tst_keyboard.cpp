@@ -1,8 +1,10 @@
 #include "windows/itemswindow.h"
 #include "windows/mainwindow.h"
 #include "windows/picturearea.h"
+#include "windows/spot.h"
 #include "gamewindow.h"
 #include "screenreader.h"
+#include "standin.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,9 +37,9 @@ protected:
     }
 };
 
-QString stopLabel(const KeyStop &stop)
+QString stopLabel(const Spot *stop)
 {
-    return stop.hit.kind == Hit::Spot ? QString::number(int(stop.hit.spot)) : QStringLiteral("p");
+    return stop->objectName() == u"picture" ? QStringLiteral("p") : stop->objectName().mid(2);
 }
 
 } // namespace
@@ -94,10 +96,11 @@ private:
     // Into the picture with Tab, then along its stops with the arrow key.
     void spot(int k, Qt::KeyboardModifiers modifiers = {})
     {
-        tabTo(QStringLiteral("picm"));
+        for (int i = 0; i < 40 && !(QApplication::focusWidget() && QApplication::focusWidget()->parentWidget() == area()); ++i)
+            key(Qt::Key_Tab);
+        const QString name = k == 0 ? QStringLiteral("picture") : QStringLiteral("cp%1").arg(k);
         for (int i = 0; i < 8; ++i) {
-            const KeyStop &stop = area()->stops().value(area()->current());
-            if (k == 0 ? stop.hit.kind == Hit::Picture : stop.hit == Hit{Hit::Spot, Hotspot(k)}) {
+            if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name) {
                 key(Qt::Key_Return, modifiers);
                 return;
             }
@@ -195,8 +198,7 @@ void KeyboardTest::keysReachAndClickWhatTheMouseReaches()
 
     auto setUp = [&](GameWindow &play) {
         Game &game = play.game();
-        game.enterScene(scene);
-        game.placescene();
+        putInScene(game, scene);
         game.controls().enabled(Hotspot::Cp5) = scene != 10 || screen;
         if (screen)
             game.run(Step{Op::Screen});
@@ -204,26 +206,24 @@ void KeyboardTest::keysReachAndClickWhatTheMouseReaches()
     };
     setUp(*m_play);
     QStringList walked;
-    for (const KeyStop &stop : area()->stops())
+    for (const Spot *stop : area()->stops())
         walked << stopLabel(stop);
     QCOMPARE(walked.join(u' '), order);
 
     for (int i = 0; i < walked.size(); ++i) {
         setUp(*m_play);
         m_play->window().say(QString());
-        area()->setCurrent(i);
-        const KeyStop stop = area()->stops()[i];
-        QTest::keyClick(area(), Qt::Key_Return);
+        Spot *stop = area()->stops()[i];
+        stop->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(stop, Qt::Key_Return);
         const QString byKey = m_play->message();
 
         GameWindow mouse;
         setUp(mouse);
         mouse.window().say(QString());
-        if (stop.pixel.isNull())
-            mouse.game().clickAt(stop.pixel); // QTest takes a null point for the widget's centre
-        else
-            mouse.clickAt(stop.pixel);
-        QCOMPARE(mouse.game().hitAt(stop.pixel), stop.hit);
+        const QPoint at = mouse.pointOn(stop->objectName());
+        QCOMPARE(mouse.picm()->childAt(at)->objectName(), stop->objectName());
+        mouse.clickAt(at);
         QCOMPARE(byKey, mouse.message());
     }
 }
@@ -244,9 +244,7 @@ void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName()
     QFETCH(QStringList, names);
 
     Game &game = m_play->game();
-    game.enterScene(scene);
-    game.placeview();
-    game.placescene();
+    putInScene(game, scene);
     game.controls().enabled(Hotspot::Cp5) = scene != 10;
     if (scene == 13)
         game.controls().hotspotEnabled.fill(false);
@@ -264,8 +262,7 @@ void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName()
     QCOMPARE(heard, names);
 
     // Focus moves are what a screen reader speaks from.
-    area()->setFocus(Qt::OtherFocusReason);
-    area()->setCurrent(1 % names.size());
+    area()->stops()[1 % names.size()]->setFocus(Qt::OtherFocusReason);
     QCOMPARE(picture->focusChild(), picture->child(1 % names.size()));
     QVERIFY(picture->focusChild()->state().focused);
 }

@@ -1,6 +1,7 @@
 #include "windows/itemswindow.h"
 #include "windows/language.h"
 #include "windows/mainwindow.h"
+#include "windows/settingsmenu.h"
 #include "windows/memowindow.h"
 #include "gamewindow.h"
 
@@ -47,9 +48,9 @@ QStringList buttonTexts(const QMessageBox &box)
     return texts;
 }
 
-QAction *languageChoice(MainWindow &window, const char *language)
+QAction *languageChoice(GameWindow &play, const char *language)
 {
-    const auto menu = window.settingsMenu()->findChild<QMenu *>(QStringLiteral("languageMenu"));
+    const auto menu = play.assembly().settingsMenu()->findChild<QMenu *>(QStringLiteral("languageMenu"));
     for (QAction *action : menu->actions()) {
         if (action->data().toString() == QLatin1String(language))
             return action;
@@ -67,7 +68,7 @@ void LanguageTest::initTestCase()
 
 void LanguageTest::init()
 {
-    useLanguage(QStringLiteral("ja"));
+    GameWindow::language().use(QStringLiteral("ja"));
 }
 
 void LanguageTest::theFirstChoiceNamingALanguageOfTheGameWins_data()
@@ -122,7 +123,7 @@ void LanguageTest::aJapaneseBoxHasQtsJapaneseButtons()
 void LanguageTest::withoutQtsJapaneseCatalogueTheButtonsStayEnglish()
 {
     QTemporaryDir empty;
-    useLanguage(QStringLiteral("ja"), empty.path());
+    GameWindow::language().use(QStringLiteral("ja"), empty.path());
     QMessageBox box(QMessageBox::Warning, QStringLiteral("kolvane"), QStringLiteral("?"),
                     QMessageBox::Retry | QMessageBox::Cancel);
     QCOMPARE(buttonTexts(box), (QStringList{"Cancel", "Retry"}));
@@ -146,7 +147,7 @@ void LanguageTest::changingTheLanguageWhilePlayingRetranslatesEveryWindowAndKeep
     QTest::mouseClick(items->findChild<QLabel *>(QStringLiteral("Image9")), Qt::LeftButton);
     const QString said = play.message();
 
-    languageChoice(window, "en")->trigger();
+    languageChoice(play, "en")->trigger();
     QCoreApplication::processEvents();
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Kolvane"));
@@ -159,7 +160,7 @@ void LanguageTest::changingTheLanguageWhilePlayingRetranslatesEveryWindowAndKeep
     QCOMPARE(items->findChild<QLabel *>(QStringLiteral("labmono"))->text(), QStringLiteral("Key"));
     QCOMPARE(memo->windowTitle(), QStringLiteral("Memo pad"));
     QCOMPARE(GameWindow::button(memo, "Command1")->text(), QStringLiteral("Close the memo pad"));
-    QVERIFY(languageChoice(window, "en")->isChecked());
+    QVERIFY(languageChoice(play, "en")->isChecked());
     QCOMPARE(Settings::load().language, QStringLiteral("en"));
 
     // The game stands where it stood; what was said stays, the next is English.
@@ -177,10 +178,10 @@ void LanguageTest::changingTheLanguageWhilePlayingRetranslatesEveryWindowAndKeep
                  && memoText.contains(QStringLiteral("A home-made film shot about 3 years ago")),
              qPrintable(memoText));
 
-    languageChoice(window, "")->trigger();
+    languageChoice(play, "")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(Settings::load().language, QString());
-    languageChoice(window, "ja")->trigger();
+    languageChoice(play, "ja")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(window.windowTitle(), QStringLiteral("コルバネ"));
     QCOMPARE(play.button("seeing")->text(), QStringLiteral("見回す"));
@@ -188,7 +189,7 @@ void LanguageTest::changingTheLanguageWhilePlayingRetranslatesEveryWindowAndKeep
 
 void LanguageTest::theShortestWinningGameInEnglishEndsWithTheEnglishClearParagraph()
 {
-    useLanguage(QStringLiteral("en"));
+    GameWindow::language().use(QStringLiteral("en"));
     GameWindow play;
     QVERIFY(play.exposed());
     QCOMPARE(play.message(), QStringLiteral("Press \"Look around\" to begin."));

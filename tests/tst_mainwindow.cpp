@@ -1,11 +1,15 @@
 #include "windows/mainwindow.h"
-#include "rules/twips.h"
+#include "windows/picturearea.h"
+#include "windows/spot.h"
+#include "windows/twips.h"
 #include "gamewindow.h"
 #include "screenreader.h"
+#include "standin.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 // The real main window, offscreen, clicked where a player would click.
@@ -20,6 +24,11 @@ private slots:
     void startsAsLaidOut();
     void lookAroundShowsTheViewsInTurn();
     void aClickOnASpotInsideAnotherReachesTheUpperOne();
+    void theUpperThingTakesTheClick_data();
+    void theUpperThingTakesTheClick();
+    void theSecondPressGoesWhereTheFirstWent_data();
+    void theSecondPressGoesWhereTheFirstWent();
+    void thePictureAndTheScreenKeepTheirPresses();
     void theLeftOverSpotOfScene11OnlyFinishes();
     void onlyTheFirstAndFourthSpotsTakeADoubleClick();
     void doubleClickingTheLatchOfAReadySafeOnlyOpensIt();
@@ -36,11 +45,7 @@ private:
     // The tape deck, reached from the audio set as a player reaches it.
     void toTapeDeck()
     {
-        Game &game = m_window->game();
-        game.state().scene = 5;
-        game.placescene();
-        game.enterScene(11);
-        game.placescene();
+        putInScene(m_window->game(), 11);
     }
     QPushButton *button(const char *name) const { return m_play->button(name); }
 
@@ -94,11 +99,138 @@ void MainWindowTest::lookAroundShowsTheViewsInTurn()
 void MainWindowTest::aClickOnASpotInsideAnotherReachesTheUpperOne()
 {
     Game &game = m_window->game();
-    game.state().scene = 9;
-    game.placescene();
+    putInScene(game, 9);
     click(QPoint(3200, 2300)); // the right dial, inside the safe
     QCOMPARE(game.state().inmode, Inmode::RightDial);
     QVERIFY(button("kimeru")->isVisible());
+}
+
+void MainWindowTest::theUpperThingTakesTheClick_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<QPoint>("at");       // twips
+    QTest::addColumn<bool>("screenShown");
+    QTest::addColumn<QString>("takes");
+    QTest::newRow("safe: right dial inside the safe") << 9 << QPoint(3200, 2300) << false << "cp2";
+    QTest::newRow("safe: keyhole inside the safe") << 9 << QPoint(2250, 2250) << false << "cp5";
+    QTest::newRow("safe: the body itself") << 9 << QPoint(1000, 500) << false << "cp1";
+    QTest::newRow("safe: outside every spot") << 9 << QPoint(100, 3400) << false << "picture";
+    QTest::newRow("audio set: spot 5 over spot 2") << 5 << QPoint(2000, 800) << false << "cp5";
+    QTest::newRow("tape deck: the left-over spot 5 over fast forward") << 11 << QPoint(2000, 800) << false << "cp5";
+    QTest::newRow("word processor: LOAD over the screen") << 10 << QPoint(1200, 1750) << true << "cp5";
+    QTest::newRow("word processor: the screen swallows") << 10 << QPoint(700, 400) << true << "cps";
+    QTest::newRow("opened safe: the spots are off, the picture takes it") << finalScene << QPoint(2700, 900) << false << "picture";
+}
+
+void MainWindowTest::theUpperThingTakesTheClick()
+{
+    QFETCH(int, scene);
+    QFETCH(QPoint, at);
+    QFETCH(bool, screenShown);
+    QFETCH(QString, takes);
+    Game &game = m_window->game();
+    putInScene(game, scene);
+    if (screenShown) {
+        m_window->loadScreen(QStringLiteral("picword.rle"));
+        game.controls().cpsShown = true;
+    }
+    if (scene == finalScene)
+        game.controls().hotspotEnabled.fill(false);
+    m_window->display();
+    QCOMPARE(m_play->picm()->childAt(GameWindow::pixel(at))->objectName(), takes);
+}
+
+// Every spot whose click moves the scene on, switches spots off or covers the
+// picture, double-clicked: the second press must not land on what the first
+// one put there.
+void MainWindowTest::theSecondPressGoesWhereTheFirstWent_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<int>("spot");
+    QTest::addColumn<int>("sceneAfter");
+    QTest::addColumn<QString>("said"); // by the second press; empty when it says nothing
+    QTest::newRow("view 1 to the audio set") << 1 << 1 << 5 << QString();
+    QTest::newRow("view 1 to the memo pad corner") << 1 << 2 << 4 << QString();
+    QTest::newRow("view 2 to the bookshelf") << 2 << 1 << 6 << QString();
+    QTest::newRow("view 2 to the papers") << 2 << 2 << 8 << QString();
+    QTest::newRow("view 2, looking behind") << 2 << 3 << 2 << QString();
+    QTest::newRow("view 2 to the desk, whose spot 4 knows a double click")
+        << 2 << 4 << 7 << QString::fromUtf16(u"もっと置くまで調べるか・・・・あっ！！！！ラブレター発見（中身は今のとこみれません）");
+    QTest::newRow("view 2 to the audio set") << 2 << 5 << 5 << QString();
+    QTest::newRow("view 3 to the safe, by the double click itself") << 3 << 1 << 9 << QString();
+    QTest::newRow("audio set to the tape deck") << 5 << 5 << 11 << QString();
+    QTest::newRow("bookshelf to the word processor") << 6 << 4 << 10 << QString();
+    QTest::newRow("desk to the open drawer") << 7 << 2 << 12 << QString();
+    QTest::newRow("the safe opens and every spot goes off") << 9 << 4 << finalScene << QString();
+    QTest::newRow("the word processor's screen comes on") << 10 << 3 << 10 << QString();
+}
+
+void MainWindowTest::theSecondPressGoesWhereTheFirstWent()
+{
+    QFETCH(int, scene);
+    QFETCH(int, spot);
+    QFETCH(int, sceneAfter);
+    QFETCH(QString, said);
+    BoxAnswerer boxes;
+    Game &game = m_window->game();
+    putInScene(game, scene);
+    // Every lock undone and the pad found, so that a stray second press shows.
+    GameState &s = game.state();
+    s.drawerkey = 1;
+    s.dialleft = 68;
+    s.dialright = 29;
+    s.holekey = 1;
+    game.controls().memoFound = true;
+    m_window->display();
+    auto *area = static_cast<PictureArea *>(m_play->picm());
+    QSignalSpy spotDoubles(area, &PictureArea::spotDoubleClicked);
+    QSignalSpy pictureDoubles(area, &PictureArea::pictureDoubleClicked);
+
+    const QPoint at = m_play->pointOn(QStringLiteral("cp%1").arg(spot));
+    QTest::mouseClick(area, Qt::LeftButton, {}, at);
+    const QString afterClick = message();
+    const QString memo = m_window->memoPad().text();
+    QTest::mouseDClick(area, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at);
+
+    QCOMPARE(spotDoubles.size(), 1);
+    QCOMPARE(spotDoubles.first().first().value<Hotspot>(), Hotspot(spot));
+    QCOMPARE(pictureDoubles.size(), 0);
+    QCOMPARE(message(), said.isEmpty() ? afterClick : said);
+    QCOMPARE(game.state().scene, sceneAfter);
+    QCOMPARE(game.controls().picture, QString::fromLatin1(::scene(sceneAfter).picture));
+    QCOMPARE(m_window->memoPad().text(), memo);
+    QVERIFY(boxes.texts.isEmpty());
+}
+
+void MainWindowTest::thePictureAndTheScreenKeepTheirPresses()
+{
+    BoxAnswerer boxes;
+    Game &game = m_window->game();
+    putInScene(game, finalScene);
+    game.controls().hotspotEnabled.fill(false);
+    game.controls().memoFound = true;
+    m_window->display();
+    doubleClick(QPoint(1000, 1000));
+    QCOMPARE(message(), QString::fromUtf16(u"あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。"));
+    QVERIFY(m_window->memoPad().text().contains(QStringLiteral("muvorisk")));
+
+    // The word processor's screen swallows both presses, armed matches too.
+    putInScene(game, 10);
+    m_window->loadScreen(QStringLiteral("picword.rle"));
+    game.controls().cpsShown = true;
+    game.setSelitem(6);
+    m_window->display();
+    m_window->say(QStringLiteral("unchanged"));
+    auto *area = static_cast<PictureArea *>(m_play->picm());
+    QSignalSpy spots(area, &PictureArea::spotClicked);
+    QSignalSpy pictures(area, &PictureArea::pictureClicked);
+    doubleClick(QPoint(700, 400));
+    QCOMPARE(message(), QStringLiteral("unchanged"));
+    QCOMPARE(game.selitem(), 6);
+    QCOMPARE(spots.size() + pictures.size(), 0);
+    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(m_play->exits().isEmpty());
 }
 
 void MainWindowTest::theLeftOverSpotOfScene11OnlyFinishes()
@@ -145,8 +277,7 @@ void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()
     QCOMPARE(game.state().scene, 9);
 
     // Spot 2 on the tape deck: a double click winds once, not twice.
-    game.enterScene(11);
-    game.placescene();
+    putInScene(game, 11);
     game.state().tapepos = 1;
     doubleClick(QPoint(1700, 1500));
     QCOMPARE(game.state().tapepos, 2);
@@ -155,8 +286,7 @@ void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()
 void MainWindowTest::doubleClickingTheLatchOfAReadySafeOnlyOpensIt()
 {
     Game &game = m_window->game();
-    game.enterScene(9);
-    game.placescene();
+    putInScene(game, 9);
     game.state().dialleft = 68;
     game.state().dialright = 29;
     game.state().holekey = 1;

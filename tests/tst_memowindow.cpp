@@ -506,7 +506,7 @@ void MemoWindowTest::theDesktopEndingTheGameSavesThePadWithoutABox()
     QFETCH(int, status);
     PlayedGame game;
     EndSignals endSignals;
-    game.window.endOn(endSignals);
+    game.play.assembly().endOn(endSignals);
     QTest::mouseClick(game.memoButton(), Qt::LeftButton);
     type(game.editor(), QStringLiteral("mine"));
     game.closePad();

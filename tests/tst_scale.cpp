@@ -39,7 +39,7 @@ void ScaleTest::everyPicturePixelIsAnEqualBlockAtTheLargestSizeThatFits()
     const qreal scale = play.window().devicePixelRatioF();
     QVERIFY2(scale == std::floor(scale), qPrintable(QStringLiteral("the window is scaled by %1").arg(scale)));
     // 2 x 398 and the frame fit into 1080 screen pixels; 3 x 398 do not.
-    const int block = zoom::factor() * int(scale);
+    const int block = play.window().zoom() * int(scale);
     QCOMPARE(block, 2);
 
     const QImage shown = play.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -64,7 +64,7 @@ void ScaleTest::theTextKeepsToTheBoxesLaidOutForIt()
     // The message line is 15.75 points at 96 dpi, 21 pixels, in a line laid
     // out in those pixels: a desktop's larger dpi must not grow it alone.
     auto *labmes = play.window().findChild<QLabel *>(QStringLiteral("labmes"));
-    QCOMPARE(QFontInfo(labmes->font()).pixelSize(), 21 * zoom::factor());
+    QCOMPARE(QFontInfo(labmes->font()).pixelSize(), 21 * play.window().zoom());
     QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 12);
 }
 

@@ -1,5 +1,8 @@
 #include "sound/player.h"
+#include "windows/gameassembly.h"
+#include "windows/language.h"
 #include "windows/mainwindow.h"
+#include "windows/settingsmenu.h"
 #include "monitor.h"
 #include "playfolder.h"
 #include "tools/lebytes.h"
@@ -626,13 +629,15 @@ void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard()
     QFETCH(bool, muted);
     QTemporaryDir config;
     ConfigHome home(config.path());
-    MainWindow window([](int) {});
-    window.soundPlayer().setModuleFolder(QStringLiteral(KOLVANE_MODULE_DIR));
+    Language language;
+    GameAssembly game(Settings::load(), language, [](int) {});
+    MainWindow &window = game.window();
+    game.soundPlayer().setModuleFolder(QStringLiteral(KOLVANE_MODULE_DIR));
     if (captionsOn)
-        window.settingsMenu()->findChild<QAction *>(QStringLiteral("captionsAction"))->trigger();
+        game.settingsMenu()->findChild<QAction *>(QStringLiteral("captionsAction"))->trigger();
     if (muted)
-        window.settingsMenu()->findChild<QAction *>(QStringLiteral("mute"))->trigger();
-    window.play(Sound::Voice);
+        game.settingsMenu()->findChild<QAction *>(QStringLiteral("mute"))->trigger();
+    game.play(Sound::Voice);
     auto *caption = window.findChild<QLabel *>(QStringLiteral("caption"));
     QCOMPARE(!caption->isHidden(), captionsOn || muted || !m_server);
     if (!caption->isHidden())
@@ -644,21 +649,22 @@ void SoundTest::theMenusVolumeIsRememberedAndApplied()
 {
     QTemporaryDir config;
     ConfigHome home(config.path());
+    Language language;
     {
-        MainWindow window([](int) {});
-        QMenu *menu = window.settingsMenu()->findChild<QMenu *>(QStringLiteral("volumeMenu"));
+        GameAssembly game(Settings::load(), language, [](int) {});
+        QMenu *menu = game.settingsMenu()->findChild<QMenu *>(QStringLiteral("volumeMenu"));
         QVERIFY(menu);
         menu->findChild<QAction *>(QStringLiteral("volume30"))->trigger();
-        QCOMPARE(window.soundPlayer().volume(), 30);
+        QCOMPARE(game.soundPlayer().volume(), 30);
         menu->findChild<QAction *>(QStringLiteral("mute"))->trigger();
-        QVERIFY(window.soundPlayer().isMuted());
+        QVERIFY(game.soundPlayer().isMuted());
         QVERIFY2(menu->title().contains(QStringLiteral("消音")), qPrintable(menu->title()));
         // A loudness chosen while muted is asked to be heard.
         menu->findChild<QAction *>(QStringLiteral("volume60"))->trigger();
-        QVERIFY(!window.soundPlayer().isMuted());
+        QVERIFY(!game.soundPlayer().isMuted());
         menu->findChild<QAction *>(QStringLiteral("mute"))->trigger();
     }
-    MainWindow next([](int) {});
+    GameAssembly next(Settings::load(), language, [](int) {});
     QCOMPARE(next.soundPlayer().volume(), 60);
     QVERIFY(next.soundPlayer().isMuted());
     QMenu *menu = next.settingsMenu()->findChild<QMenu *>(QStringLiteral("volumeMenu"));

@@ -2,6 +2,7 @@
 #include "windows/history.h"
 #include "windows/itemswindow.h"
 #include "windows/mainwindow.h"
+#include "windows/settingsmenu.h"
 #include "windows/memowindow.h"
 #include "gamewindow.h"
 
@@ -108,18 +109,14 @@ QList<QWidget *> gameWindows(MainWindow &window)
     return {&window, window.itemsWindow(), window.memoWindow()};
 }
 
-// Made when first opened, and shown at the zoom of that moment.
-QList<QWidget *> readingWindows(MainWindow &window)
+// Opened, and so shown at the game's zoom of the moment, and put away.
+QList<QWidget *> readingWindows(GameAssembly &game)
 {
-    if (!window.help()->window()) {
-        window.help()->open();
-        window.history()->open();
-    }
-    QList<QWidget *> windows{window.help()->window(), window.history()->window()};
-    for (QWidget *w : windows) {
-        rezoom(w);
+    game.help().open();
+    game.history().open();
+    QList<QWidget *> windows{game.help().window(), game.history().window()};
+    for (QWidget *w : windows)
         w->hide();
-    }
     return windows;
 }
 
@@ -542,17 +539,17 @@ void TextFitTest::findWidgets()
                 place(l->text(), {Where::Room, roomName(l), {}});
         }
     }
-    for (const QAction *a : allActions(window.settingsMenu())) {
+    for (const QAction *a : allActions(m_play->assembly().settingsMenu())) {
         if (!a->text().isEmpty())
             place(a->text(), {Where::Menu, {}, {}});
     }
-    for (QWidget *w : readingWindows(window)) {
+    for (QWidget *w : readingWindows(m_play->assembly())) {
         place(w->windowTitle(), {Where::Caption, {}, {}});
         for (const QPushButton *b : w->findChildren<QPushButton *>())
             place(b->text(), {Where::Room, roomName(b), {}});
     }
     // The help's paragraphs, headings, list items and table cells.
-    const auto *help = window.help()->window()->findChild<QTextBrowser *>(QStringLiteral("helpText"));
+    const auto *help = m_play->assembly().help().window()->findChild<QTextBrowser *>(QStringLiteral("helpText"));
     for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next())
         place(b.text().trimmed(), {Where::Scrolls, {}, {}});
     // Said only where the licences are installed beside the game.
@@ -563,7 +560,7 @@ void TextFitTest::findWidgets()
 void TextFitTest::measureRooms()
 {
     MainWindow &window = m_play->window();
-    const QList<QAction *> actions = window.settingsMenu()->actions();
+    const QList<QAction *> actions = m_play->assembly().settingsMenu()->actions();
     const auto zoomTo = [&actions](int n) {
         const auto key = std::find_if(actions.begin(), actions.end(), [n](QAction *a) { return a->shortcut() == zoomKey(n); });
         QVERIFY(key != actions.end());
@@ -572,7 +569,7 @@ void TextFitTest::measureRooms()
     for (int zoom = 1; zoom <= 9; ++zoom) {
         zoomTo(zoom);
         QHash<QString, Room> &rooms = m_rooms[zoom];
-        for (QWidget *w : gameWindows(window) + readingWindows(window)) {
+        for (QWidget *w : gameWindows(window) + readingWindows(m_play->assembly())) {
             for (const QLabel *l : w->findChildren<QLabel *>())
                 rooms[roomName(l)] = {l->font(), l->contentsRect(), layoutArea(l), l->alignment(), l->wordWrap(), INT_MAX, zoom};
             for (const QPushButton *b : w->findChildren<QPushButton *>()) {
@@ -609,7 +606,7 @@ QString TextFitTest::fitsInBox(const QString &text)
 
 QString TextFitTest::fitsInMenu(const QString &text)
 {
-    QMenu *menu = m_play->window().settingsMenu();
+    QMenu *menu = m_play->assembly().settingsMenu();
     QAction *first = menu->actions().constFirst();
     const QString old = first->text();
     first->setText(text);

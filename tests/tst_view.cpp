@@ -2,8 +2,11 @@
 #include "windows/mainwindow.h"
 #include "windows/memowindow.h"
 #include "windows/placement.h"
-#include "rules/twips.h"
+#include "windows/viewcontrol.h"
+#include "windows/settingsmenu.h"
+#include "windows/twips.h"
 #include "gamewindow.h"
+#include "standin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +17,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 // Zoom, fullscreen and the settings menu on the real windows, offscreen, on
 // a screen of 2560 x 1440 where the main window fits at 3x.
@@ -31,9 +37,11 @@ private slots:
     void aClickReachesTheSpotUnderItAtEveryZoom_data();
     void aClickReachesTheSpotUnderItAtEveryZoom();
     void everyPicturePixelBecomesABlock();
+    void twipsRoundEdgesSoTouchingSpotsStillTouch();
     void aChangeOfZoomKeepsTheGameAndMultipliesTheLayout();
     void fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt();
     void theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture();
+    void boxesAndMenusComeAtTheGamesZoom();
     void choicesAreKeptForTheNextStart();
 
 private:
@@ -52,16 +60,16 @@ const QSize sform(497, 398);
 
 // The geometry and font size of every child of a window, to hold one zoom
 // against another.
-struct Layout
+struct WindowLayout
 {
     QSize window;
     QList<QRect> places;
     QList<int> fontPixels;
 };
 
-Layout layoutOf(QWidget *window)
+WindowLayout layoutOf(QWidget *window)
 {
-    Layout out{window->size(), {}, {}};
+    WindowLayout out{window->size(), {}, {}};
     for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
@@ -71,9 +79,9 @@ Layout layoutOf(QWidget *window)
     return out;
 }
 
-Layout times(const Layout &layout, int n)
+WindowLayout times(const WindowLayout &layout, int n)
 {
-    Layout out{layout.window * n, {}, {}};
+    WindowLayout out{layout.window * n, {}, {}};
     for (const QRect &r : layout.places)
         out.places << QRect(r.topLeft() * n, r.size() * n);
     for (int p : layout.fontPixels)
@@ -81,7 +89,7 @@ Layout times(const Layout &layout, int n)
     return out;
 }
 
-void compareLayouts(const Layout &actual, const Layout &expected)
+void compareLayouts(const WindowLayout &actual, const WindowLayout &expected)
 {
     QCOMPARE(actual.window, expected.window);
     QCOMPARE(actual.places, expected.places);
@@ -115,10 +123,9 @@ void ViewTest::cleanup()
 
 Game &ViewTest::atOneInScene(int scene)
 {
-    m_window->chooseZoom(1);
+    m_play->view().chooseZoom(1);
     Game &game = m_window->game();
-    game.state().scene = qint16(scene);
-    game.placescene();
+    putInScene(game, scene);
     return game;
 }
 
@@ -173,9 +180,9 @@ void ViewTest::aClickReachesTheSpotUnderItAtEveryZoom()
         QTest::keyClick(m_window, Qt::Key_F11);
         QVERIFY(m_window->isFullScreen());
     } else {
-        m_window->chooseZoom(zoom);
+        m_play->view().chooseZoom(zoom);
     }
-    QTRY_COMPARE(zoom::factor(), zoom);
+    QTRY_COMPARE(m_window->zoom(), zoom);
 
     // The dial's first and last screen pixels open its prompt; the next ones
     // over are the safe's, which closes it.
@@ -199,14 +206,14 @@ void ViewTest::everyPicturePixelBecomesABlock()
     MainWindow &window = *m_window;
     Game &game = atOneInScene(5);
     window.showPicture(QStringLiteral("pic5.rle"));
-    game.controls().cpsSize = window.loadScreen(QStringLiteral("picword.rle"));
+    window.loadScreen(QStringLiteral("picword.rle"));
     game.controls().cpsShown = true;
     window.display();
     const QImage one = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(one.size(), QSize(321, 241));
 
     for (int n : {2, 3, 9}) {
-        window.chooseZoom(n);
+        m_play->view().chooseZoom(n);
         const QImage shown = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), one.size() * n);
         for (int y = 0; y < shown.height(); ++y) {
@@ -216,6 +223,14 @@ void ViewTest::everyPicturePixelBecomesABlock()
             }
         }
     }
+}
+
+void ViewTest::twipsRoundEdgesSoTouchingSpotsStillTouch()
+{
+    const QRect left = twips::toPixels(QRect(600, 600, 1095, 1215));
+    const QRect right = twips::toPixels(QRect(1695, 600, 975, 1215));
+    QCOMPARE(left.right() + 1, right.left());
+    QCOMPARE(twips::toPixels(QRect(240, 120, 4815, 3615)), QRect(16, 8, 321, 241));
 }
 
 void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
@@ -238,12 +253,13 @@ void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
     cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 3);
     text->setTextCursor(cursor);
     const QString typed = text->toPlainText();
-    const Layout main = layoutOf(&window);
-    const Layout memo = layoutOf(pad);
+    const WindowLayout main = layoutOf(&window);
+    const WindowLayout memo = layoutOf(pad);
+    const int scrollBar = text->verticalScrollBar()->width();
 
     // The key works in the memo pad, over which it is pressed.
     QTest::keyClick(text, Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(zoom::factor(), 2);
+    QCOMPARE(m_window->zoom(), 2);
     QVERIFY(pad->isVisible());
     QCOMPARE(text->toPlainText(), typed);
     QCOMPARE(text->textCursor().position(), cursor.position());
@@ -253,8 +269,9 @@ void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
     QCOMPARE(game.state().inmode, Inmode::RightDial);
     compareLayouts(layoutOf(&window), times(main, 2));
     compareLayouts(layoutOf(pad), times(memo, 2));
+    QTRY_COMPARE(text->verticalScrollBar()->width(), scrollBar * 2);
 
-    window.chooseZoom(1);
+    m_play->view().chooseZoom(1);
     compareLayouts(layoutOf(&window), main);
     compareLayouts(layoutOf(pad), memo);
     QCOMPARE(text->toPlainText(), typed);
@@ -263,13 +280,13 @@ void ViewTest::aChangeOfZoomKeepsTheGameAndMultipliesTheLayout()
 void ViewTest::fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt()
 {
     MainWindow &window = *m_window;
-    window.chooseZoom(1);
+    m_play->view().chooseZoom(1);
     window.game().finditem(6, {});
     m_play->press("motimono");
     ItemsWindow *items = window.itemsWindow();
     QVERIFY(activate(items));
     QTest::mouseClick(items->findChild<QLabel *>(QStringLiteral("Image6")), Qt::LeftButton);
-    const Layout belongings = layoutOf(items);
+    const WindowLayout belongings = layoutOf(items);
     const QRect picm = m_play->picm()->geometry();
 
     // F11 works over the belongings window too, which stays up.
@@ -304,7 +321,7 @@ void ViewTest::fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt()
 
 void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()
 {
-    QMenu *menu = m_window->settingsMenu();
+    QMenu *menu = m_play->assembly().settingsMenu();
     QStringList offered;
     for (QAction *action : menu->actions()) {
         // The switches without a key (captions, language, volume) are left out.
@@ -326,28 +343,53 @@ void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()
     menu->hide();
 }
 
+void ViewTest::boxesAndMenusComeAtTheGamesZoom()
+{
+    const qreal points = QApplication::font().pointSizeF();
+    QCOMPARE(m_window->zoom(), 3);
+    QMenu *menu = m_play->assembly().settingsMenu();
+    QCOMPARE(menu->font().pointSizeF(), points * 3);
+    QCOMPARE(menu->findChild<QMenu *>(QStringLiteral("languageMenu"))->font().pointSizeF(), points * 3);
+
+    qreal boxText = 0;
+    QTimer::singleShot(0, [&boxText] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxText = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font().pointSizeF();
+        box->button(QMessageBox::No)->click();
+    });
+    m_play->press("owari");
+    QCOMPARE(boxText, points * 3);
+
+    m_play->view().chooseZoom(1);
+    QCOMPARE(menu->font().pointSizeF(), points);
+}
+
 void ViewTest::choicesAreKeptForTheNextStart()
 {
     // Each window below reads the settings the one before it left.
-    const auto start = [] { return std::make_unique<MainWindow>([](int) { QFAIL("the game ended"); }); };
-    QCOMPARE(zoom::factor(), 3);
-    QCOMPARE(m_window->settings().zoom, 0); // chosen for the screen, not by the player
+    const auto start = [] {
+        return std::make_unique<GameAssembly>(Settings::load(), GameWindow::language(), [](int) { QFAIL("the game ended"); });
+    };
+    QCOMPARE(m_window->zoom(), 3);
+    QCOMPARE(m_play->assembly().settings().zoom, 0); // chosen for the screen, not by the player
 
-    m_window->chooseZoom(2);
-    m_window->setFullScreen(true);
+    m_play->view().chooseZoom(2);
+    m_play->view().setFullScreen(true);
     auto next = start();
-    QVERIFY(next->isFullScreen());
-    next->setFullScreen(false);
+    QVERIFY(next->window().isFullScreen());
+    next->view().setFullScreen(false);
     next.reset();
 
     next = start();
-    QVERIFY(!next->isFullScreen());
-    QCOMPARE(next->size(), sform * 2);
+    QVERIFY(!next->window().isFullScreen());
+    QCOMPARE(next->window().size(), sform * 2);
 
     // A zoom chosen on a bigger screen comes down to what this one holds.
-    next->chooseZoom(5);
+    next->view().chooseZoom(5);
     next = start();
-    QCOMPARE(next->size(), sform * 3);
+    QCOMPARE(next->window().size(), sform * 3);
     QCOMPARE(next->settings().zoom, 5);
 }
 

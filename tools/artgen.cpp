@@ -69,9 +69,11 @@ int writeAll(const QString &root)
     QString error;
     auto put = [&](const QString &path, const QByteArray &bytes) { return writeFile(path, bytes, &error); };
 
-    for (int scene = 1; scene < sceneCount; ++scene) {
-        const QImage indexed = Art::quantise(Art::drawScene(scene), 256);
-        if (!put(data + QLatin1String(sceneRow(scene).picture), BmpRle::encode(indexed, BmpRle::Depth::EightBit)))
+    for (const Scene &scene : scenes()) {
+        if (!scene.picture)
+            continue;
+        const QImage indexed = Art::quantise(Art::drawScene(scene.number), 256);
+        if (!put(data + QLatin1String(scene.picture), BmpRle::encode(indexed, BmpRle::Depth::EightBit)))
             return fail(error);
     }
     const QImage word = Art::quantise(Art::drawWordScreen(), 16);
@@ -139,9 +141,11 @@ QImage panel(const QImage &picture, int scene, const QString &title)
 int contactSheet(const QString &file)
 {
     QList<QImage> panels;
-    for (int scene = 1; scene < sceneCount; ++scene) {
-        const QImage shown = Art::quantise(Art::drawScene(scene), 256);
-        panels << panel(shown, scene, QStringLiteral("scene %1  %2").arg(scene).arg(QLatin1String(sceneRow(scene).picture)));
+    for (const Scene &scene : scenes()) {
+        if (!scene.picture)
+            continue;
+        const QImage shown = Art::quantise(Art::drawScene(scene.number), 256);
+        panels << panel(shown, scene.number, QStringLiteral("scene %1  %2").arg(scene.number).arg(QLatin1String(scene.picture)));
     }
     // Scene 10 once more with the machine switched on.
     QImage lit = Art::quantise(Art::drawScene(10), 256).convertToFormat(QImage::Format_RGB32);

@@ -1,6 +1,6 @@
 #include "artkit.h"
 
-#include "rules/layouts.h"
+#include "rules/scenes.h"
 
 #include <QHash>
 #include <QPainterPath>
@@ -68,43 +68,29 @@ QRectF toPixels(const QRect &t)
 
 namespace {
 
-// The scenes that do not place every spot themselves, and the one the player
-// always comes from: a spot the game has no place for stays where it was.
-struct Arrival
+// Where the spots stand when the player walks in: the scene's own places,
+// and for the spots it leaves where they were, those of the scene it is
+// entered from.
+std::array<QRect, hotspotCount> placed(int number)
 {
-    int scene;
-    int from;
-};
-constexpr Arrival arrivals[] = {
-    {11, 5}, // the tape deck, from the audio set
-    {13, 9}, // the opened safe, from the closed one
-};
-
-Controls placed(int scene)
-{
-    Controls controls;
-    const Placement *row = placementFor(scene);
-    const bool placesAll = row && std::all_of(row->spots.cbegin(), row->spots.cend(),
-                                              [](const auto &place) { return place.has_value(); });
-    if (!placesAll) {
-        const auto arrival = std::find_if(std::cbegin(arrivals), std::cend(arrivals),
-                                          [scene](const Arrival &a) { return a.scene == scene; });
-        if (arrival == std::cend(arrivals))
-            qFatal("scene %d leaves spots where they were, but has no scene it is entered from", scene);
-        controls = placed(arrival->from);
+    const Scene &s = scene(number);
+    std::array<QRect, hotspotCount> places{};
+    if (s.from != 0)
+        places = placed(s.from);
+    for (int i = 0; i < hotspotCount; ++i) {
+        if (s.places[i])
+            places[i] = *s.places[i];
     }
-    if (row)
-        apply(*row, controls);
-    return controls;
+    return places;
 }
 
 } // namespace
 
 Spots::Spots(int scene)
 {
-    Controls controls = placed(scene);
+    const std::array<QRect, hotspotCount> places = placed(scene);
     for (int number = 1; number <= 5; ++number)
-        m_places[size_t(number - 1)] = toPixels(controls.place(Hotspot(number)));
+        m_places[size_t(number - 1)] = toPixels(places[size_t(number - 1)]);
 }
 
 QRectF Spots::operator()(int number) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "windows/pictureplaces.h"
+#include "windows/twips.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -15,8 +18,9 @@
 // painting helpers that keep all pictures in one flat-shaded style.
 namespace Art {
 
-inline constexpr int pictureWidth = 321;
-inline constexpr int pictureHeight = 241;
+// The picture area's size: every scene picture fills it.
+inline constexpr int pictureWidth = twips::toPixels(places::picm).width();
+inline constexpr int pictureHeight = twips::toPixels(places::picm).height();
 
 QRectF toPixels(const QRect &twips);
 

@@ -1,7 +1,6 @@
 #include "artscenes.h"
 
 #include "artcorners.h"
-#include "rules/scenes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,7 +22,6 @@ constexpr SceneDrawing drawings[] = {
     {7, desk},         {12, drawer},        {8, papers},
     {9, lockedBox},    {13, openedBox},
 };
-static_assert(std::size(drawings) == sceneCount - 1, "every scene but the start has a picture");
 
 } // namespace
 
@@ -31,7 +29,8 @@ QImage drawScene(int scene)
 {
     const auto row = std::find_if(std::cbegin(drawings), std::cend(drawings),
                                   [scene](const SceneDrawing &d) { return d.scene == scene; });
-    Q_ASSERT(row != std::cend(drawings));
+    if (row == std::cend(drawings))
+        qFatal("scene %d has a picture file but no drawing", scene);
     const Spots spot(scene);
     return paint(pictureWidth, pictureHeight, Qt::black, [&](QPainter &p) { row->draw(p, spot); });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "windows/pictureplaces.h"
+#include "windows/twips.h"
+
 #include <QImage>
 
 // Every picture of the game, drawn in full colour; the caller reduces them to
@@ -13,8 +16,8 @@ QImage drawItem(int slot);     // 1 to 9, 50 x 50 on navy
 QImage drawIcon(int size);     // the program icon, square
 
 // Where the word processor's screen is laid over scene 10, in picture pixels.
-inline constexpr int wordScreenLeft = 40;
-inline constexpr int wordScreenTop = 20;
+inline constexpr int wordScreenLeft = twips::toPixels(places::cps).x();
+inline constexpr int wordScreenTop = twips::toPixels(places::cps).y();
 inline constexpr int wordScreenWidth = 164;
 inline constexpr int wordScreenHeight = 115;
 

@@ -711,22 +711,6 @@
         <translation>O.K.</translation>
     </message>
     <message>
-        <source>言語 (Language)</source>
-        <translation>Language (言語)</translation>
-    </message>
-    <message>
-        <source>デスクトップに合わせる</source>
-        <translation>Same as the desktop</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>本当に終了しますか？</source>
         <translation>Do you really want to quit?</translation>
     </message>
@@ -735,26 +719,6 @@
 (%2)</source>
         <translation>Could not read the picture file &quot;%1&quot;.
 (%2)</translation>
-    </message>
-    <message>
-        <source>字幕を表示</source>
-        <translation>Show captions</translation>
-    </message>
-    <message>
-        <source>%1倍で表示</source>
-        <translation>Zoom ×%1</translation>
-    </message>
-    <message>
-        <source>全画面表示</source>
-        <translation>Fullscreen</translation>
-    </message>
-    <message>
-        <source>クリックできる所をいつも表示（Ｈキーを押している間も表示）</source>
-        <translation>Always outline what can be clicked (also while H is held)</translation>
-    </message>
-    <message>
-        <source>クリックできる所で指の形のカーソル</source>
-        <translation>Pointing hand over what can be clicked</translation>
     </message>
 </context>
 <context>
@@ -822,6 +786,45 @@ Look inside it, delete it, and start the game again.</translation>
 このまま遊べますが、メモ帳は保存できません。</source>
         <translation>The folder %1 cannot be written to.
 You can play on, but the memo pad cannot be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenu</name>
+    <message>
+        <source>言語 (Language)</source>
+        <translation>Language (言語)</translation>
+    </message>
+    <message>
+        <source>デスクトップに合わせる</source>
+        <translation>Same as the desktop</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>字幕を表示</source>
+        <translation>Show captions</translation>
+    </message>
+    <message>
+        <source>%1倍で表示</source>
+        <translation>Zoom ×%1</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <source>クリックできる所をいつも表示（Ｈキーを押している間も表示）</source>
+        <translation>Always outline what can be clicked (also while H is held)</translation>
+    </message>
+    <message>
+        <source>クリックできる所で指の形のカーソル</source>
+        <translation>Pointing hand over what can be clicked</translation>
     </message>
 </context>
 <context>

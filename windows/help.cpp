@@ -1,6 +1,5 @@
 #include "windows/help.h"
 
-#include "windows/placement.h"
 #include "windows/readingwindow.h"
 #include "windows/settings.h"
 
@@ -29,16 +28,16 @@ QString licenceFolder()
 
 } // namespace
 
-Help::Help(QWidget *mainWindow)
-    : QObject(mainWindow)
+Help::Help(ZoomedWindow &mainWindow)
+    : QObject(&mainWindow)
     , m_main(mainWindow)
 {
     m_action = new QAction(this);
     m_action->setObjectName(QStringLiteral("helpAction"));
     m_action->setShortcut(key);
     connect(m_action, &QAction::triggered, this, &Help::open);
-    mainWindow->addAction(m_action);
-    mainWindow->installEventFilter(this);
+    mainWindow.addAction(m_action);
+    mainWindow.installEventFilter(this);
     retranslate();
 }
 
@@ -112,20 +111,20 @@ void Help::open()
 
         m_text = new QTextBrowser(m_window);
         m_text->setObjectName(QStringLiteral("helpText"));
-        placeAt(m_text, 120, 120, 7215, 5205);
-        setGothic(m_text, 10.5);
+        m_window->placeAt(m_text, 120, 120, 7215, 5205);
+        m_window->setGothic(m_text, 10.5);
         m_text->setOpenLinks(false);
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
         m_aboutQt = new QPushButton(m_window);
         m_aboutQt->setObjectName(QStringLiteral("aboutQt"));
         m_aboutQt->setAutoDefault(false);
-        placeAt(m_aboutQt, 3960, 5445, 1455, 375);
+        m_window->placeAt(m_aboutQt, 3960, 5445, 1455, 375);
         connect(m_aboutQt, &QPushButton::clicked, m_window, [this] { QMessageBox::aboutQt(m_window); });
         m_close = new QPushButton(m_window);
         m_close->setObjectName(QStringLiteral("helpClose"));
         m_close->setAutoDefault(false);
-        placeAt(m_close, 5760, 5445, 1455, 375);
+        m_window->placeAt(m_close, 5760, 5445, 1455, 375);
         connect(m_close, &QPushButton::clicked, m_window, &QWidget::close);
         m_window->setTabOrder(m_text, m_aboutQt);
         m_window->setTabOrder(m_aboutQt, m_close);

@@ -7,6 +7,7 @@ class QPushButton;
 class ReadingWindow;
 class QTextBrowser;
 class QWidget;
+class ZoomedWindow;
 
 // Help and About in one window: the buttons and keys, the settings menu,
 // where the settings and the memo are kept, the version and the licences.
@@ -16,7 +17,7 @@ class Help : public QObject
     Q_OBJECT
 
 public:
-    explicit Help(QWidget *mainWindow);
+    explicit Help(ZoomedWindow &mainWindow);
 
     QAction *action() const { return m_action; }
     // Made when first opened.
@@ -34,7 +35,7 @@ protected:
 private:
     void retranslate();
 
-    QWidget *m_main;
+    ZoomedWindow &m_main;
     QAction *m_action = nullptr;
     ReadingWindow *m_window = nullptr;
     QTextBrowser *m_text = nullptr;

@@ -1,25 +1,22 @@
 #include "windows/history.h"
 
-#include "windows/placement.h"
 #include "windows/readingwindow.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QWheelEvent>
 
-History::History(QWidget *mainWindow, QWidget *messageLine)
-    : QObject(mainWindow)
+History::History(ZoomedWindow &mainWindow)
+    : QObject(&mainWindow)
     , m_main(mainWindow)
 {
     m_action = new QAction(this);
     m_action->setObjectName(QStringLiteral("historyAction"));
     m_action->setShortcut(key);
     connect(m_action, &QAction::triggered, this, &History::open);
-    mainWindow->addAction(m_action);
-    messageLine->installEventFilter(this);
-    mainWindow->installEventFilter(this);
+    mainWindow.addAction(m_action);
+    mainWindow.installEventFilter(this);
     retranslate();
 }
 
@@ -52,8 +49,8 @@ void History::open()
 
         m_list = new QListWidget(m_window);
         m_list->setObjectName(QStringLiteral("historyList"));
-        placeAt(m_list, 120, 120, 5895, 4695);
-        setGothic(m_list, 12);
+        m_window->placeAt(m_list, 120, 120, 5895, 4695);
+        m_window->setGothic(m_list, 12);
         m_list->setWordWrap(true);
         m_list->setAlternatingRowColors(true);
         m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -64,7 +61,7 @@ void History::open()
         m_close = new QPushButton(m_window);
         m_close->setObjectName(QStringLiteral("historyClose"));
         m_close->setAutoDefault(false);
-        placeAt(m_close, 2340, 4920, 1455, 375);
+        m_window->placeAt(m_close, 2340, 4920, 1455, 375);
         connect(m_close, &QPushButton::clicked, m_window, &QWidget::close);
         m_window->setTabOrder(m_list, m_close);
     }
@@ -78,15 +75,9 @@ void History::open()
     m_list->setFocus();
 }
 
-bool History::eventFilter(QObject *watched, QEvent *event)
+bool History::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() == QEvent::Wheel && watched != m_main) {
-        // Up, as a back log is read in the adventure games that have one.
-        if (static_cast<QWheelEvent *>(event)->angleDelta().y() > 0)
-            open();
-        return true;
-    }
-    if (event->type() == QEvent::LanguageChange && watched == m_main)
+    if (event->type() == QEvent::LanguageChange)
         retranslate();
     return false;
 }

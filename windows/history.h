@@ -8,6 +8,7 @@ class QAction;
 class QListWidget;
 class QPushButton;
 class ReadingWindow;
+class ZoomedWindow;
 
 // The back log: every text the message line and the game's boxes showed in
 // this run, oldest first, as they were shown. Reading it changes nothing in
@@ -17,9 +18,9 @@ class History : public QObject
     Q_OBJECT
 
 public:
-    // The history opens from its key, from the menu through action(), and
-    // by turning the mouse wheel up over `messageLine`.
-    History(QWidget *mainWindow, QWidget *messageLine);
+    // The history opens from its key on the main window and from the menu
+    // through action().
+    explicit History(ZoomedWindow &mainWindow);
 
     void add(const QString &text);
     // The message line's text before the game has said anything; it stands
@@ -40,7 +41,7 @@ protected:
 private:
     void retranslate();
 
-    QWidget *m_main;
+    ZoomedWindow &m_main;
     QStringList m_texts;
     bool m_opening = false;
     QAction *m_action = nullptr;

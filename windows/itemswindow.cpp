@@ -1,10 +1,8 @@
 #include "windows/itemswindow.h"
 
-#include "windows/placement.h"
 #include "rules/game.h"
 #include "windows/picturefile.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,12 +19,10 @@ QImage itemPicture(int slot)
 } // namespace
 
 ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
-    : QWidget(parent)
+    : CompanionWindow(QRect(1365, 1725, 5640, 4665), parent)
     , m_game(game)
 {
     setObjectName(QStringLiteral("doguu"));
-    makeGameWindow(this, QString(), 1365, 1725, 5640, 4665);
-    setWindowModality(Qt::ApplicationModal);
 
     // Created bottom first, so the stacking comes out as laid down.
     m_labmono = new QLabel(this);
@@ -91,7 +87,6 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     connect(m_back, &QPushButton::clicked, this, &ItemsWindow::back);
     connect(&m_game, &Game::changed, this, &ItemsWindow::refresh);
     retranslate();
-    rezoom(this);
 }
 
 void ItemsWindow::retranslate()
@@ -106,17 +101,20 @@ void ItemsWindow::retranslate()
     refresh();
 }
 
-void ItemsWindow::showModal()
+void ItemsWindow::aboutToShow()
 {
+    // Hidden, the window did not follow the game; refresh() needs it shown.
     show();
     refresh();
+}
+
+void ItemsWindow::focusFirst()
+{
     // The slots were hidden when Qt chose the first focus; now the first one
     // shown takes it, so the keyboard starts where the mouse would.
     const auto first = std::find_if(m_slots.begin(), m_slots.end(), [](QLabel *slot) { return slot->isVisible(); });
     if (first != m_slots.end())
         (*first)->setFocus(Qt::TabFocusReason);
-    raise();
-    activateWindow();
 }
 
 void ItemsWindow::refresh()
@@ -208,15 +206,3 @@ void ItemsWindow::back()
     m_game.backFromItems();
 }
 
-void ItemsWindow::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
-void ItemsWindow::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    emit frameClosed();
-}

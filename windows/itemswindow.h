@@ -1,8 +1,7 @@
 #pragma once
 
 #include "rules/items.h"
-
-#include <QWidget>
+#include "windows/companionwindow.h"
 
 #include <array>
 
@@ -11,22 +10,19 @@ class QLabel;
 class QPushButton;
 
 // `doguu`: shows the belongings and passes the player's choices to the rules.
-class ItemsWindow : public QWidget
+class ItemsWindow : public CompanionWindow
 {
     Q_OBJECT
 
 public:
     explicit ItemsWindow(Game &game, QWidget *parent = nullptr);
 
-    void showModal();
     void refresh();
 
-signals:
-    void frameClosed();
-
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void aboutToShow() override;
+    void focusFirst() override;
+    void retranslate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -34,7 +30,6 @@ private:
     void examine();
     void use();
     void back();
-    void retranslate();
 
     Game &m_game;
     std::array<QLabel *, itemCount> m_slots{};

@@ -1,7 +1,6 @@
 #include "windows/language.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,27 +41,30 @@ QString chooseLanguage(const QString &option, const QString &setting, const QStr
     return QStringLiteral("ja");
 }
 
-void useLanguage(const QString &language, const QString &qtCatalogues)
+Language::~Language()
 {
-    static QTranslator game;
-    static QTranslator qt;
-    QCoreApplication::removeTranslator(&game);
-    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&m_game);
+    QCoreApplication::removeTranslator(&m_qt);
+}
+
+void Language::use(const QString &language, const QString &qtCatalogues)
+{
+    QCoreApplication::removeTranslator(&m_game);
+    QCoreApplication::removeTranslator(&m_qt);
     if (language == u"en") {
         // Built into the program: a missing catalogue is a broken build.
-        if (!game.load(QStringLiteral(":/i18n/kolvane_en.qm")))
+        if (!m_game.load(QStringLiteral(":/i18n/kolvane_en.qm")))
             qFatal("kolvane: the English catalogue is missing from the program");
-        QCoreApplication::installTranslator(&game);
+        QCoreApplication::installTranslator(&m_game);
         return;
     }
     // Japanese is what the game is written in; only Qt's buttons need a catalogue.
-    if (qt.load(QStringLiteral("qtbase_ja"), qtCatalogues)) {
-        QCoreApplication::installTranslator(&qt);
+    if (m_qt.load(QStringLiteral("qtbase_ja"), qtCatalogues)) {
+        QCoreApplication::installTranslator(&m_qt);
         return;
     }
-    static bool told = false;
-    if (!told) {
-        told = true;
+    if (!m_told) {
+        m_told = true;
         std::fprintf(stderr,
                      "kolvane: Qt's Japanese catalogue qtbase_ja.qm is not in %s, so boxes show English buttons "
                      "(Debian's qt6-translations-l10n has it)\n",

@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 // The game plays in Japanese, the language it was written in, or in English.
 // The first of these that names one of the two wins: the --lang option, the
@@ -11,9 +12,24 @@
 // leaves the game as it was written, in Japanese.
 QString chooseLanguage(const QString &option, const QString &setting, const QStringList &uiLanguages);
 
-// Shows the game and Qt's own texts (the buttons of the boxes) in `language`,
-// "ja" or "en", from now on; every window is told to retranslate itself.
-// Qt's Japanese catalogue is looked for in `qtCatalogues`; without it the
-// boxes keep Qt's English buttons, and stderr says so once.
-void useLanguage(const QString &language,
-                 const QString &qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+// The language the game and Qt's own texts (the buttons of the boxes) are
+// shown in. One for the program, made before the first text is shown.
+class Language
+{
+public:
+    Language() = default;
+    ~Language();
+    Language(const Language &) = delete;
+    Language &operator=(const Language &) = delete;
+
+    // "ja" or "en" from now on; every window is told to retranslate itself.
+    // Qt's Japanese catalogue is looked for in `qtCatalogues`; without it the
+    // boxes keep Qt's English buttons, and stderr says so once.
+    void use(const QString &language,
+             const QString &qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+private:
+    QTranslator m_game;
+    QTranslator m_qt;
+    bool m_told = false;
+};

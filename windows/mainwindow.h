@@ -1,136 +1,107 @@
 #pragma once
 
-#include "rules/game.h"
-#include "rules/stage.h"
-#include "rules/memopad.h"
-#include "sound/player.h"
-#include "sound/sounds.h"
 #include "windows/placement.h"
-#include "windows/settings.h"
+#include "windows/zoomedwindow.h"
 
+#include <QList>
 #include <QPixmap>
-#include <QWidget>
 
-#include <array>
-#include <functional>
+#include <optional>
 
+class Game;
+class MemoPad;
+struct Settings;
 class QAction;
 class QLabel;
-class QMenu;
 class QLineEdit;
 class QPushButton;
 class Announcer;
 class PictureArea;
-class EndSignals;
 class ItemsWindow;
 class MemoWindow;
-class History;
-class Help;
 
-// `sform`: the stage of the whole game. It forwards the player's clicks to
-// the rules and shows what they changed; it decides nothing itself.
-class MainWindow : public QWidget, public Stage
+// `sform`: the window the game is played in. It forwards the player's clicks
+// to the rules and shows what they changed; it decides nothing itself. The
+// belongings and the memo pad stand beside it and are made at the first touch.
+class MainWindow : public ZoomedWindow
 {
     Q_OBJECT
 
 public:
-    // How the program ends; tests pass their own to stay alive.
-    using Exit = std::function<void(int status)>;
-
-    explicit MainWindow(Exit exit = {}, QWidget *parent = nullptr);
+    MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Game &game() { return m_game; }
     MemoPad &memoPad() { return m_memo; }
     ItemsWindow *itemsWindow();
     MemoWindow *memoWindow();
-    History *history() const { return m_history; }
-    Help *help() const { return m_help; }
+    // The companions made so far.
+    QList<ZoomedWindow *> companions() const;
+    // Keys that work in all three windows.
+    void shareActions(const QList<QAction *> &actions);
 
     // Shows the game's lasting state: what is shown, enabled and open.
     void display();
+    // The outlines and the pointing hand, as the settings have them now.
+    void applySettings();
 
-    void say(const QString &text) override;
-    void box(const QString &text) override;
-    bool confirmQuit() override;
-    void beep() override;
-    void end() override;
-    void saveAndEnd() override;
-    // The desktop ends the game: at logout, or by a signal. The pad is saved
-    // as on Quit, but no box is left waiting for a player who has gone.
-    void endUnattended(int status);
-    // From now on each of these signals ends the game so, with status 128
-    // and its number.
-    void endOn(EndSignals &source);
-    void showPicture(const QString &file) override;
-    QSize loadScreen(const QString &file) override;
-    void play(Sound sound) override;
+    // What the rules ask of the window, as it happens.
+    void say(const QString &text);
+    void box(const QString &text);
+    bool confirmQuit();
+    // The picture, or a box saying why there is none and false.
+    bool showPicture(const QString &file);
+    bool loadScreen(const QString &file);
+    // What the voice says, until the next click.
+    void showCaption(const QString &text);
+    // What the message line shows now.
+    QString message() const;
 
-    // The player's settings, opened by a right click on the background or a
-    // button (never on the picture, whose clicks belong to the game) or F10.
-    QMenu *settingsMenu();
-    SoundPlayer &soundPlayer() { return m_sound; }
-    const Settings &settings() const { return m_settings; }
-
-    // "ja", "en", or empty for the desktop's: remembered, and shown at once
-    // in every window without touching the game.
-    void setLanguage(const QString &choice);
-    // The zoom out of fullscreen; the player's choice is remembered.
-    void chooseZoom(int n);
-    void setFullScreen(bool on);
-    // The largest zoom at which the main window fits the screen's free area.
-    int fittingZoom() const;
     // Held down, it outlines every spot that takes a click.
     static constexpr int revealKey = Qt::Key_H;
+
+signals:
+    // A right click on the background or a button, or F10: the settings.
+    void menuRequested(QPoint globalPos);
+    // The frame of any of the three windows was closed.
+    void closeRequested();
+    // A text the game showed the player, on the message line or in a box.
+    void shown(const QString &text);
+    // The start text, in each language it is shown in until the game first
+    // speaks.
+    void startTextShown(const QString &text);
+    // The mouse wheel turned up over the message line: the player looks back.
+    void historyRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void zoomChanged() override;
 
 private:
+    QPushButton *commandButton(const char *name, int top);
     void beginCommand();
     void lookAround();
     void belongings();
     void openMemo();
-    void quit();
     void ok();
-    void clickPicture(QPoint pixel);
-    void doubleClickPicture(QPoint pixel);
-    QPixmap loadOrDie(const QString &file);
-    void savePad(bool ask);
+    std::optional<QPixmap> load(const QString &file);
     void retranslate();
-    void makeViewActions();
-    QList<QAction *> viewActions() const;
-    void updateViewActions();
-    void showZoom();
-    void goFullScreen();
-    void applySettings();
-    void setSetting(bool Settings::*field, bool on);
+    void orderTabs();
+    void setRevealHeld(bool held);
 
-    Exit m_exit;
-    MemoPad m_memo;
-    Game m_game;
-    SoundPlayer m_sound;
+    Game &m_game;
+    MemoPad &m_memo;
+    const Settings &m_settings;
     ZoomedPicture m_background;
-    Settings m_settings;
-    int m_zoom = 1;
-    QPoint m_windowedAt; // where the window's inside stood out of fullscreen
-    QMenu *m_settingsMenu = nullptr;
-    QMenu *m_languageMenu = nullptr;
-    QAction *m_captionsAction = nullptr;
+    QList<QAction *> m_shared;
     bool m_startTextShown = true;
     bool m_numberAsked = false;
-    // Ctrl+1 ... Ctrl+9, F11, and Escape to leave fullscreen; they work in
-    // all three windows.
-    std::array<QAction *, zoom::largest> m_zoomActions{};
-    QAction *m_fullScreenAction = nullptr;
-    QAction *m_leaveFullScreen = nullptr;
     bool m_revealHeld = false;
 
     QLabel *m_labmes = nullptr;
@@ -145,6 +116,4 @@ private:
     QPushButton *m_kimeru = nullptr;
     ItemsWindow *m_items = nullptr;
     MemoWindow *m_memoWindow = nullptr;
-    History *m_history = nullptr;
-    Help *m_help = nullptr;
 };

@@ -1,20 +1,16 @@
 #include "windows/memowindow.h"
 
 #include "windows/memoeditor.h"
-#include "windows/placement.h"
 #include "rules/memopad.h"
 
-#include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
-    : QWidget(parent)
+    : CompanionWindow(QRect(1605, 1215, 6135, 5385), parent)
     , m_pad(pad)
 {
     setObjectName(QStringLiteral("memocyo"));
-    makeGameWindow(this, QString(), 1605, 1215, 6135, 5385);
-    setWindowModality(Qt::ApplicationModal);
 
     m_text = new MemoEditor(this);
     m_text->setObjectName(QStringLiteral("Text1"));
@@ -34,7 +30,6 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     setTabOrder(m_text, m_close);
     connect(m_close, &QPushButton::clicked, this, &MemoWindow::closePad);
     retranslate();
-    rezoom(this);
 }
 
 // The notes are the player's, in whatever language each was written: only
@@ -45,7 +40,7 @@ void MemoWindow::retranslate()
     m_close->setText(tr("メモ帳を閉じる"));
 }
 
-void MemoWindow::showModal()
+void MemoWindow::aboutToShow()
 {
     // The game may have noted findings while the pad was hidden. They go in
     // without moving the player's caret or selection. While it is up, the
@@ -62,9 +57,10 @@ void MemoWindow::showModal()
         m_text->setTextCursor(cursor);
         m_shown = m_pad.revision();
     }
-    show();
-    raise();
-    activateWindow();
+}
+
+void MemoWindow::focusFirst()
+{
     m_text->setFocus();
     m_text->ensureCursorVisible();
 }
@@ -94,18 +90,7 @@ bool MemoWindow::askRetry()
 {
     QMessageBox box(QMessageBox::Warning, tr("日記帳"), tr("ファイルの書き込みに失敗しました"),
                     QMessageBox::Retry | QMessageBox::Cancel, parentWidget());
+    box.setAttribute(Qt::WA_WindowPropagation);
     return box.exec() == QMessageBox::Retry;
 }
 
-void MemoWindow::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
-void MemoWindow::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    emit frameClosed();
-}

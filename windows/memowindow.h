@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "windows/companionwindow.h"
 
 class MemoPad;
 class MemoEditor;
@@ -9,31 +9,25 @@ class QPushButton;
 // `memocyo`: the player's notebook over the memo pad's text. It is made once,
 // at the first touch, and only ever hidden; the pad's text is what the
 // player last left in it, plus whatever the game noted since.
-class MemoWindow : public QWidget
+class MemoWindow : public CompanionWindow
 {
     Q_OBJECT
 
 public:
     explicit MemoWindow(MemoPad &pad, QWidget *parent = nullptr);
 
-    // Shows the window modally without waiting for it to be closed.
-    void showModal();
     // Saves what the pad holds, and what is typed in it while it is up,
     // asking Retry or Cancel on failure when `ask`.
     void saveBeforeEnd(bool ask = true);
 
-signals:
-    // The player closed the frame: the game ends.
-    void frameClosed();
-
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void aboutToShow() override;
+    void focusFirst() override;
+    void retranslate() override;
 
 private:
     void closePad();
     bool askRetry();
-    void retranslate();
 
     MemoPad &m_pad;
     MemoEditor *m_text = nullptr;

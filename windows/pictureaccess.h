@@ -1,10 +1,7 @@
 #pragma once
 
-class QAccessibleInterface;
-class QObject;
-class QString;
-
-// Makes the picture area a screen reader can walk: one child for each of its
-// keyboard stops, named by what it shows, pressed like the keyboard presses
-// it. Installed by the picture area itself.
-QAccessibleInterface *pictureAccessFactory(const QString &className, QObject *object);
+// Makes the picture area one a screen reader can walk: its children are its
+// stops, in the order the keys take them, each a button named by what it
+// shows and pressed or double-clicked like the keys press it. Installed once
+// by whoever makes the main window, before the area is asked for.
+void installPictureAccess();

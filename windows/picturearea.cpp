@@ -1,149 +1,224 @@
 #include "windows/picturearea.h"
 
-#include "rules/spotnames.h"
-#include "rules/twips.h"
-#include "windows/pictureaccess.h"
+#include "rules/scenes.h"
+#include "windows/pictureplaces.h"
+#include "windows/spot.h"
+#include "windows/twips.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
+
+#include <algorithm>
+#include <utility>
 
 PictureArea::PictureArea(QWidget *parent)
     : QWidget(parent)
 {
-    // Before anything asks for this widget's interface, or it is cached
-    // as a plain widget's.
-    static const bool installed = [] {
-        QAccessible::installFactory(pictureAccessFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
     setObjectName(QStringLiteral("picm"));
     setCursor(Qt::UpArrowCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
     setAccessibleName(pictureName());
-}
 
-void PictureArea::activate(int index, bool twice)
-{
-    if (index < 0 || index >= m_stops.size())
-        return;
-    if (twice)
-        emit keyDoubleClicked(m_stops[index].pixel);
-    else
-        emit keyClicked(m_stops[index].pixel);
+    // Made bottom first, so the stacking comes out as the room has it.
+    m_picture = new Spot(QStringLiteral("picture"), this);
+    m_picture->setPlace(QRect(QPoint(0, 0), places::picm.size()));
+    for (int i = 0; i < hotspotCount - 1; ++i)
+        m_spots[i] = new Spot(QStringLiteral("cp%1").arg(i + 1), this);
+    m_screen = new Spot(QStringLiteral("cps"), this);
+    m_screen->hide();
+    m_spots[hotspotCount - 1] = new Spot(QStringLiteral("cp%1").arg(hotspotCount), this);
+    for (Spot *spot : m_spots)
+        spot->installEventFilter(this);
+    m_picture->installEventFilter(this);
 }
 
 void PictureArea::setPicture(const QPixmap &picture)
 {
-    m_picture.set(picture);
-    update();
+    m_picture->setPicture(picture);
 }
 
-void PictureArea::setScreen(const QPixmap &screen, QPoint at)
+void PictureArea::setScreen(const QPixmap &screen)
 {
-    m_screen.set(screen);
-    m_screenAt = at;
-    update();
+    m_screen->setPicture(screen);
+    m_screen->setPlace(QRect(places::cps, screen.size() * twips::perPixel));
 }
 
-void PictureArea::setScreenShown(bool shown)
+void PictureArea::display(const Controls &controls, int scene)
 {
-    if (shown != m_screenShown) {
-        m_screenShown = shown;
-        update();
+    for (int i = 0; i < hotspotCount; ++i) {
+        Spot *spot = m_spots[i];
+        spot->setPlace(controls.hotspots[i]);
+        spot->setName(spotName(scene, Hotspot(i + 1)));
     }
-}
+    m_picture->setName(pictureName());
+    m_screen->setVisible(controls.cpsShown);
 
-void PictureArea::setStops(const QList<KeyStop> &stops, const QStringList &names)
-{
-    // Focus stays with the same spot while it is still a stop; a new scene
-    // with other spots starts again at the first.
-    const std::optional<Hit> was = m_current < m_stops.size() ? std::optional(m_stops[m_current].hit) : std::nullopt;
-    const bool sameScene = m_names == names && m_stops.size() == stops.size();
-    m_stops = stops;
-    m_names = names;
-    int index = 0;
-    for (int i = 0; was && i < m_stops.size(); ++i) {
-        if (m_stops[i].hit == *was)
-            index = i;
+    // Focus stays on the stop that has it while it is still one, and goes
+    // to the first stop before the one it was on is switched off.
+    Spot *focused = nullptr;
+    for (Spot *stop : std::as_const(m_stops)) {
+        if (stop->hasFocus())
+            focused = stop;
     }
-    m_current = index;
-    update();
-    if (!sameScene && hasFocus())
-        announceFocus();
-}
-
-void PictureArea::setCurrent(int index)
-{
-    if (m_stops.isEmpty())
-        return;
-    m_current = (index % m_stops.size() + m_stops.size()) % m_stops.size();
-    update();
-    announceFocus();
-}
-
-void PictureArea::setOutlines(const QList<QRect> &places)
-{
-    if (places != m_outlines) {
-        m_outlines = places;
-        if (m_revealed)
-            update();
+    const QList<Spot *> was = m_stops;
+    const QStringList namesWere = m_names;
+    findStops(controls);
+    m_names.clear();
+    for (const Spot *stop : std::as_const(m_stops))
+        m_names << stop->name();
+    if (focused && !m_stops.contains(focused) && !m_stops.isEmpty()) {
+        m_stops.first()->setFocusPolicy(Qt::StrongFocus);
+        m_stops.first()->setFocus(Qt::OtherFocusReason);
+    } else if (focused && m_names != namesWere && QAccessible::isActive()) {
+        // The same spot in another scene is another thing to a screen
+        // reader, which hears it as a new focus, as when the keys move.
+        if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(focused))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
     }
+    for (int i = 0; i < hotspotCount; ++i) {
+        const bool on = controls.hotspotEnabled[i];
+        m_spots[i]->setEnabled(on);
+        // A switched-off spot is not there for the mouse: the click goes to
+        // whatever lies under it.
+        m_spots[i]->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+    }
+    for (Spot *spot : m_spots)
+        spot->setFocusPolicy(m_stops.contains(spot) ? Qt::StrongFocus : Qt::NoFocus);
+    m_picture->setFocusPolicy(m_stops.contains(m_picture) ? Qt::StrongFocus : Qt::NoFocus);
+    showOutlines();
+    if (m_stops != was)
+        emit stopsChanged();
+}
+
+// Where each thing shows, top first as the toolkit stacks them; a spot that
+// shows nowhere is no stop, since no click can reach it.
+void PictureArea::findStops(const Controls &controls)
+{
+    struct Layer
+    {
+        Spot *spot;
+        bool takesClicks;
+    };
+    const Layer stack[] = {
+        {m_spots[4], controls.hotspotEnabled[4]}, {m_screen, controls.cpsShown},
+        {m_spots[3], controls.hotspotEnabled[3]}, {m_spots[2], controls.hotspotEnabled[2]},
+        {m_spots[1], controls.hotspotEnabled[1]}, {m_spots[0], controls.hotspotEnabled[0]},
+        {m_picture, true},
+    };
+    m_shown.clear();
+    QRegion covered;
+    for (const Layer &layer : stack) {
+        if (!layer.takesClicks)
+            continue;
+        const QRect place = twips::toPixels(layer.spot->place());
+        m_shown.insert(layer.spot, QRegion(place) - covered);
+        covered += place;
+    }
+
+    m_stops.clear();
+    for (Spot *spot : m_spots) {
+        if (!m_shown.value(spot).isEmpty())
+            m_stops << spot;
+    }
+    std::stable_sort(m_stops.begin(), m_stops.end(), [](const Spot *a, const Spot *b) {
+        return std::pair(a->place().top(), a->place().left()) < std::pair(b->place().top(), b->place().left());
+    });
+    if (!m_shown.value(m_picture).isEmpty())
+        m_stops << m_picture;
+}
+
+QRegion PictureArea::shownRegion(const Spot *stop) const
+{
+    return m_shown.value(stop) * QTransform::fromScale(m_zoom, m_zoom);
+}
+
+void PictureArea::showOutlines()
+{
+    for (Spot *spot : m_spots)
+        spot->setOutlined(m_revealed && spot->isEnabled());
+    m_screen->setOutlined(m_revealed);
 }
 
 void PictureArea::setRevealed(bool revealed)
 {
-    if (revealed != m_revealed) {
-        m_revealed = revealed;
-        update();
+    m_revealed = revealed;
+    showOutlines();
+}
+
+void PictureArea::setPointing(bool pointing)
+{
+    for (Spot *spot : m_spots) {
+        if (pointing)
+            spot->setCursor(Qt::PointingHandCursor);
+        else
+            spot->unsetCursor();
     }
 }
 
-void PictureArea::setPointing(std::function<bool(QPoint)> isSpot)
+void PictureArea::setZoom(int n)
 {
-    m_isSpot = std::move(isSpot);
-    setMouseTracking(bool(m_isSpot));
-    if (!m_isSpot)
-        setCursor(Qt::UpArrowCursor);
+    m_zoom = n;
+    for (Spot *spot : findChildren<Spot *>(Qt::FindDirectChildrenOnly))
+        spot->setZoom(n);
 }
 
-QRect PictureArea::onArea(const QRect &place) const
+void PictureArea::activate(Spot *stop, bool twice)
 {
-    return zoom::toScreen(place);
+    if (!m_stops.contains(stop))
+        return;
+    click(stop);
+    if (twice)
+        doubleClick(stop);
 }
 
-void PictureArea::paintEvent(QPaintEvent *)
+void PictureArea::click(Spot *target)
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    m_picture.draw(p, QPoint(0, 0));
-    if (m_screenShown)
-        m_screen.draw(p, m_screenAt * zoom::factor());
+    m_latched = target;
+    send(target, false);
+}
 
-    // Drawn in two colours, so they show on light and on dark pictures alike.
-    auto outline = [&p](QRect r, const QColor &colour, Qt::PenStyle style) {
-        r.adjust(0, 0, -1, -1);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-        p.drawRect(r);
-        p.setPen(QPen(colour, 1, style));
-        p.drawRect(r);
-    };
-    if (m_revealed) {
-        for (const QRect &place : m_outlines)
-            outline(onArea(place), Qt::yellow, Qt::DashLine);
+void PictureArea::doubleClick(Spot *target)
+{
+    m_latched = nullptr;
+    send(target, true);
+}
+
+// The word processor's screen takes its clicks and does nothing.
+void PictureArea::send(Spot *target, bool second)
+{
+    if (target == m_picture) {
+        if (second)
+            emit pictureDoubleClicked();
+        else
+            emit pictureClicked();
+        return;
     }
-    if (hasFocus() && m_keyboard && m_current < m_stops.size()) {
-        const QRect frame = onArea(m_stops[m_current].place);
-        outline(frame, Qt::white, Qt::SolidLine);
-        outline(frame.adjusted(1, 1, -1, -1), Qt::white, Qt::DotLine);
-    }
+    const auto at = std::find(m_spots.begin(), m_spots.end(), target);
+    if (at == m_spots.end())
+        return;
+    const auto spot = Hotspot(at - m_spots.begin() + 1);
+    if (second)
+        emit spotDoubleClicked(spot);
+    else
+        emit spotClicked(spot);
 }
 
+Spot *PictureArea::spotAt(QPoint at) const
+{
+    auto *spot = qobject_cast<Spot *>(childAt(at));
+    return spot ? spot : m_picture;
+}
+
+// The spots leave the mouse to the area, which sees the presses on all of
+// them, in its own coordinates.
 void PictureArea::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -151,10 +226,7 @@ void PictureArea::mousePressEvent(QMouseEvent *event)
         m_clicked = false;
     }
     // A mouse player sees the picture as it is; the frame is the keyboard's.
-    if (m_keyboard) {
-        m_keyboard = false;
-        update();
-    }
+    setKeyboard(false);
 }
 
 // A click counts when the button comes up over the picture area, as on the
@@ -167,7 +239,7 @@ void PictureArea::mouseReleaseEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     if (rect().contains(at)) {
         m_clicked = true;
-        emit clicked(zoom::toPicture(at));
+        click(spotAt(at));
     }
 }
 
@@ -184,33 +256,59 @@ void PictureArea::mouseDoubleClickEvent(QMouseEvent *event)
     }
     m_pressed = false;
     m_clicked = false;
-    emit doubleClicked(zoom::toPicture(event->position().toPoint()));
+    doubleClick(m_latched ? m_latched : spotAt(event->position().toPoint()));
 }
 
-void PictureArea::mouseMoveEvent(QMouseEvent *event)
+Spot *PictureArea::current() const
 {
-    if (m_isSpot)
-        setCursor(m_isSpot(zoom::toPicture(event->position().toPoint())) ? Qt::PointingHandCursor : Qt::UpArrowCursor);
+    auto *focused = qobject_cast<Spot *>(focusWidget());
+    return m_stops.contains(focused) ? focused : m_stops.value(0);
 }
 
+// Held by the area itself, the focus stands on the first stop: Tab goes on
+// to the second, Shift+Tab leaves the picture.
+bool PictureArea::focusNextPrevChild(bool next)
+{
+    if (!hasFocus() || m_stops.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    setKeyboard(true);
+    if (next && m_stops.size() > 1) {
+        m_stops[1]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    QWidget *to = next ? m_stops.first()->nextInFocusChain() : m_stops.first()->previousInFocusChain();
+    while (to != m_stops.first() && !(to->isVisible() && to->isEnabled() && to->focusPolicy() & Qt::TabFocus))
+        to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// The stops pass on the keys they do not know.
 void PictureArea::keyPressEvent(QKeyEvent *event)
 {
-    m_keyboard = true;
+    setKeyboard(true);
+    const int at = int(m_stops.indexOf(current()));
+    const auto moveBy = [this, at](int by) {
+        if (m_stops.isEmpty())
+            return;
+        const int count = int(m_stops.size());
+        m_stops[((at + by) % count + count) % count]->setFocus(Qt::OtherFocusReason);
+    };
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
-        setCurrent(m_current + 1);
+        moveBy(+1);
         break;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        setCurrent(m_current - 1);
+        moveBy(-1);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (event->isAutoRepeat())
             break; // a held key is one click, not a stream of them
-        activate(m_current, event->key() != Qt::Key_Space && event->modifiers() & Qt::ShiftModifier);
+        activate(current(), event->key() != Qt::Key_Space && event->modifiers() & Qt::ShiftModifier);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -219,44 +317,21 @@ void PictureArea::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void PictureArea::focusInEvent(QFocusEvent *event)
+bool PictureArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->reason() == Qt::TabFocusReason) {
-        m_current = 0;
-        m_keyboard = true;
-    } else if (event->reason() == Qt::BacktabFocusReason) {
-        m_current = qMax(0, int(m_stops.size()) - 1);
-        m_keyboard = true;
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            setKeyboard(true);
     }
-    update();
-    announceFocus();
+    return QWidget::eventFilter(watched, event);
 }
 
-void PictureArea::focusOutEvent(QFocusEvent *)
+// The player is on the keys: the focus frame shows.
+void PictureArea::setKeyboard(bool on)
 {
-    update();
-}
-
-// Tab walks the stops first and leaves for the buttons after the last one.
-bool PictureArea::focusNextPrevChild(bool next)
-{
-    if (hasFocus()) {
-        const int to = m_current + (next ? 1 : -1);
-        if (to >= 0 && to < m_stops.size()) {
-            setCurrent(to);
-            return true;
-        }
-    }
-    return QWidget::focusNextPrevChild(next);
-}
-
-void PictureArea::announceFocus()
-{
-    if (!hasFocus() || m_current >= m_stops.size() || !QAccessible::isActive())
-        return;
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(m_current);
-    QAccessible::updateAccessibility(&event);
+    for (Spot *stop : findChildren<Spot *>(Qt::FindDirectChildrenOnly))
+        stop->setFramed(on);
 }
 
 // A right click on the picture is the game's, not the settings menu's.

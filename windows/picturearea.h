@@ -1,23 +1,31 @@
 #pragma once
 
-#include "rules/game.h"
-#include "windows/placement.h"
+#include "rules/state.h"
 
+#include <QHash>
 #include <QList>
-#include <QPixmap>
+#include <QRegion>
 #include <QStringList>
+#include <QPixmap>
 #include <QWidget>
 
-#include <functional>
+#include <array>
 
-// `picm`: the scene picture and, over it, the word processor's screen. The
-// hotspots are not widgets of their own; which one a click meets is the
-// rules' business, so this only reports where the player clicked, in
-// picture pixels whatever the zoom.
+class Spot;
+
+// `picm`: the scene picture with the things on it that take clicks, each a
+// child of its own, stacked as the room is: the bare picture at the bottom,
+// then `cp1` to `cp4`, the word processor's screen `cps`, and `cp5` on top.
+// The toolkit finds what lies under the mouse; this says which spot took a
+// click. A switched-off spot lets clicks through to what lies under it.
 //
-// With the keyboard it walks the stops the rules hand it (the enabled spots
-// and the bare picture) and reports the point of the one in focus, in
-// unscaled picture pixels, so a key press is the same click as the mouse's.
+// A click counts when the button comes up over the picture area, on what
+// lies under it then. The second press of a double click goes to what took
+// the first, whatever the first did to the spots.
+//
+// The keyboard walks the stops: the spots that a click can reach, top left
+// to bottom right, and the bare picture last. The game starts with the focus
+// on the area itself, which stands for its first stop.
 class PictureArea : public QWidget
 {
     Q_OBJECT
@@ -25,65 +33,63 @@ class PictureArea : public QWidget
 public:
     explicit PictureArea(QWidget *parent = nullptr);
 
+    // Shows the spots where the rules placed them, switched on or off, and
+    // the screen when it is lit; names them as they are in `scene`.
+    void display(const Controls &controls, int scene);
     void setPicture(const QPixmap &picture);
-    void setScreen(const QPixmap &screen, QPoint at);
-    void setScreenShown(bool shown);
+    void setScreen(const QPixmap &screen);
 
-    // The keyboard's stops with a short name each, for the screen reader.
-    void setStops(const QList<KeyStop> &stops, const QStringList &names);
-    const QList<KeyStop> &stops() const { return m_stops; }
-    const QStringList &names() const { return m_names; }
-    int current() const { return m_current; }
-    void setCurrent(int index);
+    // The stops in the order the keys take them.
+    const QList<Spot *> &stops() const { return m_stops; }
+    // Where a click meets a stop, in the area's own pixels.
+    QRegion shownRegion(const Spot *stop) const;
     // Clicks or double-clicks a stop, as Enter and Shift+Enter do.
-    void activate(int index, bool twice);
+    void activate(Spot *stop, bool twice);
 
-    // Outlines drawn over the picture, in twips, while `reveal` is on.
-    void setOutlines(const QList<QRect> &places);
+    // Outlines over every spot that takes a click, and the lit screen.
     void setRevealed(bool revealed);
     bool revealed() const { return m_revealed; }
-
-    // A pointing hand where `isSpot` says a click meets a spot; nothing
-    // changes the cursor while it is unset.
-    void setPointing(std::function<bool(QPoint pixel)> isSpot);
-
-    // Twips inside the area to the area's own pixels: the one place where
-    // outlines and the focus frame get their size.
-    QRect onArea(const QRect &place) const;
+    // A pointing hand over the spots.
+    void setPointing(bool pointing);
+    // Shows the picture and the spots at zoom n.
+    void setZoom(int n);
 
 signals:
-    void clicked(QPoint pixel);
-    void doubleClicked(QPoint pixel);
-    // The keyboard's click and double click on the stop in focus.
-    void keyClicked(QPoint pixel);
-    void keyDoubleClicked(QPoint pixel);
+    void spotClicked(Hotspot spot);
+    void spotDoubleClicked(Hotspot spot);
+    void pictureClicked();
+    void pictureDoubleClicked();
+    // Other stops, or the same in another order: the Tab order follows.
+    void stopsChanged();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void announceFocus();
+    void click(Spot *target);
+    void doubleClick(Spot *target);
+    void send(Spot *target, bool second);
+    Spot *spotAt(QPoint at) const;
+    Spot *current() const;
+    void setKeyboard(bool on);
+    void findStops(const Controls &controls);
+    void showOutlines();
 
-    ZoomedPicture m_picture;
-    ZoomedPicture m_screen;
-    QPoint m_screenAt;
-    bool m_screenShown = false;
+    Spot *m_picture = nullptr;
+    std::array<Spot *, hotspotCount> m_spots{};
+    Spot *m_screen = nullptr;
+    QList<Spot *> m_stops;
+    QStringList m_names;        // what a screen reader hears of each stop
+    QHash<const Spot *, QRegion> m_shown; // where clicks meet each, in 1x pixels
+    Spot *m_latched = nullptr;  // what took the last click, owed the second press
     bool m_pressed = false;
     bool m_clicked = false;     // the last press ended in a click
-    bool m_keyboard = false;    // the player is on the keys: the focus frame shows
-    QList<KeyStop> m_stops;
-    QStringList m_names;
-    int m_current = 0;
-    QList<QRect> m_outlines;
     bool m_revealed = false;
-    std::function<bool(QPoint)> m_isSpot;
+    int m_zoom = 1;
 };

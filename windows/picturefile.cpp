@@ -1,7 +1,7 @@
 #include "windows/picturefile.h"
 #include "rules/diskfile.h"
-#include "rules/game.h"
-#include "rules/twips.h"
+#include "windows/pictureplaces.h"
+#include "windows/twips.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -27,7 +27,7 @@ constexpr quint32 biBitfields = 3;
 // Pictures are drawn unscaled at the top left of the picture area, so no
 // pixel beyond it is ever seen; a header that asks for more is refused
 // before anything is made of that size.
-constexpr QSize largestPicture = twips::toPixels(QRect(QPoint(), picmSize)).size();
+constexpr QSize largestPicture = twips::toPixels(places::picm).size();
 // The largest picture the area shows is 0.3 MB even at 32 bits a pixel; the
 // game's own are a few kilobytes.
 constexpr qint64 largestFile = 1024 * 1024;

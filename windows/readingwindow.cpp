@@ -1,22 +1,20 @@
 #include "windows/readingwindow.h"
 
-#include "windows/placement.h"
-
 #include <QKeyEvent>
 
-ReadingWindow::ReadingWindow(const QString &name, const QRect &twips, QWidget *mainWindow)
-    : QWidget(mainWindow)
+ReadingWindow::ReadingWindow(const QString &name, const QRect &twips, ZoomedWindow &mainWindow)
+    : ZoomedWindow(twips, &mainWindow)
     , m_main(mainWindow)
 {
     setObjectName(name);
-    makeGameWindow(this, QString(), twips.x(), twips.y(), twips.width(), twips.height());
     setWindowModality(Qt::ApplicationModal);
 }
 
+// Modal, it is read and closed before the player can change the zoom again.
 void ReadingWindow::open()
 {
-    rezoom(this);
-    placeWindow(this, m_main);
+    setZoom(m_main.zoom());
+    placeBeside(m_main);
     show();
     raise();
     activateWindow();
@@ -27,5 +25,5 @@ void ReadingWindow::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape)
         close();
     else
-        QWidget::keyPressEvent(event);
+        ZoomedWindow::keyPressEvent(event);
 }

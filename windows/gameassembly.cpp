@@ -1,0 +1,150 @@
+#include "windows/gameassembly.h"
+
+#include "sound/sounds.h"
+#include "windows/endsignals.h"
+#include "windows/help.h"
+#include "windows/history.h"
+#include "windows/mainwindow.h"
+#include "windows/memowindow.h"
+#include "windows/settingsmenu.h"
+#include "windows/viewcontrol.h"
+#include "windows/volumemenu.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void endProcess(int status)
+{
+    // Nothing is saved and no window gets a say: the game ends where it stands.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace
+
+GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit exit)
+    : m_settings(settings)
+    , m_language(language)
+    , m_exit(exit ? std::move(exit) : Exit(endProcess))
+    , m_game(*this, m_memo)
+    , m_window(std::make_unique<MainWindow>(m_game, m_memo, m_settings))
+    , m_view(std::make_unique<ViewControl>(*m_window, m_settings))
+{
+    connect(m_window.get(), &MainWindow::closeRequested, this, &GameAssembly::saveAndEnd);
+    connect(m_window.get(), &MainWindow::menuRequested, this, [this](QPoint at) { settingsMenu()->popup(at); });
+    VolumeMenu::apply(m_settings, m_sound);
+
+    m_history = new History(*m_window);
+    m_history->setOpening(m_window->message());
+    connect(m_window.get(), &MainWindow::startTextShown, m_history, &History::setOpening);
+    connect(m_window.get(), &MainWindow::shown, m_history, &History::add);
+    connect(m_window.get(), &MainWindow::historyRequested, m_history, &History::open);
+    m_help = new Help(*m_window);
+
+    // At logout the session asks first, then ends the game by a quit request
+    // or a signal. The notes are saved at the asking, and again at the end,
+    // never with a box on a closing desktop.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { savePad(false); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePad(false); });
+    qApp->installEventFilter(this);
+}
+
+GameAssembly::~GameAssembly() = default;
+
+SettingsMenu *GameAssembly::settingsMenu()
+{
+    if (!m_menu) {
+        m_menu = new SettingsMenu(m_settings, m_language, *m_view, m_sound, {m_history->action(), m_help->action()},
+                                  m_window.get());
+        connect(m_menu, &SettingsMenu::shownChanged, m_window.get(), &MainWindow::applySettings);
+    }
+    return m_menu;
+}
+
+void GameAssembly::say(const QString &text)
+{
+    m_window->say(text);
+}
+
+void GameAssembly::box(const QString &text)
+{
+    m_window->box(text);
+}
+
+bool GameAssembly::confirmQuit()
+{
+    return m_window->confirmQuit();
+}
+
+void GameAssembly::beep()
+{
+    QApplication::beep();
+}
+
+void GameAssembly::end()
+{
+    m_exit(0);
+}
+
+void GameAssembly::saveAndEnd()
+{
+    // A failed save is asked about as at the pad's button; Cancel still ends.
+    savePad(true);
+    m_exit(0);
+}
+
+void GameAssembly::endUnattended(int status)
+{
+    savePad(false);
+    m_exit(status);
+}
+
+void GameAssembly::endOn(EndSignals &source)
+{
+    connect(&source, &EndSignals::received, this, [this](int signal) { endUnattended(128 + signal); });
+}
+
+void GameAssembly::savePad(bool ask)
+{
+    // A pad touched in this run holds findings and notes that its own button
+    // may never have saved.
+    if (m_memo.isCreated())
+        m_window->memoWindow()->saveBeforeEnd(ask);
+}
+
+// A request to quit, from the session or the platform, ends the game as
+// Quit does, before Qt would close each window and have it ask.
+bool GameAssembly::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        endUnattended(0);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void GameAssembly::showPicture(const QString &file)
+{
+    if (!m_window->showPicture(file))
+        m_exit(EXIT_FAILURE);
+}
+
+void GameAssembly::loadScreen(const QString &file)
+{
+    if (!m_window->loadScreen(file))
+        m_exit(EXIT_FAILURE);
+}
+
+void GameAssembly::play(Sound sound)
+{
+    const bool heard = m_sound.play(sound);
+    // No clue may be only heard: without sound the caption comes whatever
+    // the setting says.
+    const QString caption = soundCaption(sound);
+    if (!caption.isEmpty() && (m_settings.captions || !heard))
+        m_window->showCaption(caption);
+}

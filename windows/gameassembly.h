@@ -1,0 +1,84 @@
+#pragma once
+
+#include "rules/game.h"
+#include "rules/memopad.h"
+#include "rules/stage.h"
+#include "sound/player.h"
+#include "windows/settings.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class EndSignals;
+class Help;
+class History;
+class Language;
+class MainWindow;
+class SettingsMenu;
+class ViewControl;
+
+// The game put together: the memo pad, the rules, the sound and the
+// player's settings, with the main window that shows them, the zoom, the
+// settings menu, the message history and the help. It is the stage the rules play on and hands each moment to
+// the window or the sound, and it ends the game, however it is asked to.
+class GameAssembly : public QObject, public Stage
+{
+    Q_OBJECT
+
+public:
+    // How the program ends; tests pass their own to stay alive.
+    using Exit = std::function<void(int status)>;
+
+    GameAssembly(const Settings &settings, Language &language, Exit exit = {});
+    ~GameAssembly() override;
+    GameAssembly(const GameAssembly &) = delete;
+    GameAssembly &operator=(const GameAssembly &) = delete;
+
+    MainWindow &window() { return *m_window; }
+    Game &game() { return m_game; }
+    MemoPad &memoPad() { return m_memo; }
+    SoundPlayer &soundPlayer() { return m_sound; }
+    ViewControl &view() { return *m_view; }
+    const Settings &settings() const { return m_settings; }
+    // Made at the first right click or F10.
+    SettingsMenu *settingsMenu();
+    History &history() { return *m_history; }
+    Help &help() { return *m_help; }
+
+    void say(const QString &text) override;
+    void box(const QString &text) override;
+    bool confirmQuit() override;
+    void beep() override;
+    void end() override;
+    void saveAndEnd() override;
+    void showPicture(const QString &file) override;
+    void loadScreen(const QString &file) override;
+    void play(Sound sound) override;
+
+    // The desktop ends the game: at logout, or by a signal. The pad is saved
+    // as on Quit, but no box is left waiting for a player who has gone.
+    void endUnattended(int status);
+    // From now on each of these signals ends the game so, with status 128
+    // and its number.
+    void endOn(EndSignals &source);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void savePad(bool ask);
+
+    Settings m_settings;
+    Language &m_language;
+    Exit m_exit;
+    MemoPad m_memo;
+    Game m_game;
+    SoundPlayer m_sound;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ViewControl> m_view;
+    SettingsMenu *m_menu = nullptr; // the window's child
+    History *m_history = nullptr;   // the window's child
+    Help *m_help = nullptr;         // the window's child
+};

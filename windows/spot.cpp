@@ -1,0 +1,87 @@
+#include "windows/spot.h"
+
+#include <QPainter>
+
+Spot::Spot(const QString &name, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Spot::setPlace(const QRect &twips)
+{
+    if (twips != m_place) {
+        m_place = twips;
+        showPlace();
+    }
+}
+
+void Spot::setZoom(int n)
+{
+    m_zoom = n;
+    showPlace();
+    update();
+}
+
+void Spot::showPlace()
+{
+    setGeometry(zoom::toScreen(m_place, m_zoom));
+}
+
+void Spot::setPicture(const QPixmap &picture)
+{
+    m_picture.set(picture);
+    update();
+}
+
+void Spot::setOutlined(bool outlined)
+{
+    if (outlined != m_outlined) {
+        m_outlined = outlined;
+        update();
+    }
+}
+
+void Spot::setFramed(bool framed)
+{
+    if (framed != m_framed) {
+        m_framed = framed;
+        update();
+    }
+}
+
+void Spot::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!m_picture.isNull())
+        m_picture.draw(p, QPoint(0, 0), m_zoom);
+
+    // Drawn in two colours, so they show on light and on dark pictures alike.
+    auto outline = [&p](QRect r, const QColor &colour, Qt::PenStyle style) {
+        r.adjust(0, 0, -1, -1);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        p.drawRect(r);
+        p.setPen(QPen(colour, 1, style));
+        p.drawRect(r);
+    };
+    if (m_outlined)
+        outline(rect(), Qt::yellow, Qt::DashLine);
+    if (m_framed && hasFocus()) {
+        outline(rect(), Qt::white, Qt::SolidLine);
+        outline(rect().adjusted(1, 1, -1, -1), Qt::white, Qt::DotLine);
+    }
+}
+
+void Spot::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Spot::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "windows/placement.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+
+#include <array>
+
+class MainWindow;
+struct Settings;
+class QAction;
+
+// How big the game is shown: the player's zoom, kept in the settings, or in
+// fullscreen the largest that fills the screen, handed to all three windows
+// at once. Its keys (Ctrl+1 ... Ctrl+9, F11, and Escape to leave fullscreen)
+// work in every window.
+class ViewControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    ViewControl(MainWindow &window, Settings &settings, QObject *parent = nullptr);
+
+    // The zoom out of fullscreen; the player's choice is remembered.
+    void chooseZoom(int n);
+    void setFullScreen(bool on);
+    // The largest zoom at which the main window fits the screen's free area.
+    int fittingZoom() const;
+
+    const std::array<QAction *, zoom::largest> &zoomActions() const { return m_zoomActions; }
+    QAction *fullScreenAction() const { return m_fullScreen; }
+    QList<QAction *> actions() const;
+    // Zooms that no longer fit leave the menu, and their keys stop working.
+    void updateActions();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void goFullScreen();
+    void show();
+
+    MainWindow &m_window;
+    Settings &m_settings;
+    int m_zoom = 1;
+    QPoint m_windowedAt; // where the window's inside stood out of fullscreen
+    std::array<QAction *, zoom::largest> m_zoomActions{};
+    QAction *m_fullScreen = nullptr;
+    QAction *m_leaveFullScreen = nullptr;
+};

@@ -1,0 +1,120 @@
+#include "windows/zoomedwindow.h"
+
+#include "windows/picturefile.h"
+#include "windows/placement.h"
+#include "windows/twips.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QScreen>
+
+ZoomedWindow::ZoomedWindow(const QRect &twips, QWidget *parent)
+    : QWidget(parent)
+    , m_place(twips)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The largest drawing, so docks and task switchers scale it down sharply;
+    // decoded once for all three windows.
+    static const QIcon icon(QPixmap::fromImage(readImage(QStringLiteral(":/icon256.png"), "png")));
+    setWindowIcon(icon);
+    // The place is kept at 1x: a zoomed window grows from where the game
+    // would put it, and moves only when it would not be seen whole.
+    const QRect client = twips::toPixels(twips);
+    setFixedSize(client.size());
+    keepOnScreen(client);
+}
+
+void ZoomedWindow::placeAt(QWidget *child, int left, int top, int width, int height)
+{
+    Laid &laid = m_laid[child];
+    laid.place = QRect(left, top, width, height);
+    layOut(child, laid);
+}
+
+void ZoomedWindow::setGothic(QWidget *child, qreal points, bool bold)
+{
+    Laid &laid = m_laid[child];
+    laid.font = gothic(points, bold);
+    layOut(child, laid);
+}
+
+void ZoomedWindow::showPixels(QLabel *label, const QImage &picture)
+{
+    Laid &laid = m_laid[label];
+    laid.pixels = picture;
+    layOut(label, laid);
+}
+
+void ZoomedWindow::layOut(QWidget *child, const Laid &laid)
+{
+    if (laid.place)
+        child->setGeometry(zoom::toScreen(*laid.place, m_zoom).translated(m_origin));
+    // A new font lays a long memo out again, so only a changed one is set.
+    if (laid.font && child->font() != zoom::font(*laid.font, m_zoom))
+        child->setFont(zoom::font(*laid.font, m_zoom));
+    // Scroll bars are the style's size, which knows no zoom.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(child)) {
+        const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        area->verticalScrollBar()->setStyleSheet(
+            m_zoom == 1 ? QString() : QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(extent * m_zoom));
+    }
+    if (auto *label = qobject_cast<QLabel *>(child)) {
+        if (label->frameShape() == QFrame::Box)
+            label->setLineWidth(m_zoom);
+        if (laid.pixels)
+            label->setPixmap(laid.pixels->isNull() ? QPixmap() : QPixmap::fromImage(zoom::pixels(*laid.pixels, m_zoom)));
+    }
+}
+
+void ZoomedWindow::setZoom(int n)
+{
+    m_zoom = qBound(1, n, zoom::largest);
+    const QSize size = zoom::toScreen(m_place, m_zoom).size();
+    if (isFullScreen()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_origin = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
+    } else {
+        const bool resized = this->size() != size;
+        setFixedSize(size);
+        if (resized)
+            keepOnScreen(QRect(geometry().topLeft(), size));
+        m_origin = QPoint();
+    }
+    // The buttons' font, and with it the boxes' and menus', is the
+    // application's, zoomed; at 1x they simply follow the application again.
+    if (m_zoom != 1)
+        setFont(zoom::font(QApplication::font(), m_zoom));
+    else if (testAttribute(Qt::WA_SetFont))
+        setFont(QFont());
+    for (auto it = m_laid.cbegin(); it != m_laid.cend(); ++it)
+        layOut(it.key(), it.value());
+    zoomChanged();
+    update();
+}
+
+void ZoomedWindow::placeBeside(const ZoomedWindow &main)
+{
+    QPoint at = twips::toPixels(m_place).topLeft();
+    if (main.isFullScreen()) {
+        at = main.mapToGlobal(main.origin()) + zoom::toScreen(m_place, m_zoom).topLeft()
+             - zoom::toScreen(main.place(), m_zoom).topLeft();
+    }
+    keepOnScreen(QRect(at, size()));
+}
+
+// A window that no longer fits where it stands goes where it is seen whole.
+void ZoomedWindow::keepOnScreen(QRect client)
+{
+    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect avail = s->availableGeometry();
+        if (!avail.contains(client))
+            client.moveTopLeft(avail.topLeft());
+    }
+    setGeometry(client);
+}
