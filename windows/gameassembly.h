@@ -21,8 +21,9 @@ class ViewControl;
 
 // The game put together: the memo pad, the rules, the sound and the
 // player's settings, with the main window that shows them, the zoom, the
-// settings menu, the message history and the help. It is the stage the rules play on and hands each moment to
-// the window or the sound, and it ends the game, however it is asked to.
+// settings menu, the message history and the help. It is the stage the
+// rules play on and hands each moment to the window or the sound, and it
+// ends the game, however it is asked to.
 class GameAssembly : public QObject, public Stage
 {
     Q_OBJECT
