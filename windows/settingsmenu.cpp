@@ -3,12 +3,14 @@
 #include "windows/language.h"
 #include "windows/settings.h"
 #include "windows/viewcontrol.h"
+#include "windows/volumemenu.h"
 
 #include <QActionGroup>
 #include <QEvent>
 #include <QLocale>
 
-SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &view, QWidget *parent)
+SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &view, SoundPlayer &sound,
+                           const QList<QAction *> &readings, QWidget *parent)
     : QMenu(parent)
     , m_settings(settings)
     , m_language(language)
@@ -39,6 +41,11 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &
     addSeparator();
     m_reveal = toggle("revealHotspots", &Settings::revealHotspots);
     m_pointing = toggle("pointingCursor", &Settings::pointingCursor);
+    addSeparator();
+    auto *volume = new VolumeMenu(m_settings, sound, this);
+    volume->setAttribute(Qt::WA_WindowPropagation);
+    addMenu(volume);
+    addActions(readings);
     retranslate();
 }
 
