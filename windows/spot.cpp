@@ -1,5 +1,6 @@
 #include "windows/spot.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 Spot::Spot(const QString &name, QWidget *parent)
@@ -29,7 +30,7 @@ void Spot::showPlace()
     setGeometry(zoom::toScreen(m_place, m_zoom));
 }
 
-void Spot::setPicture(const QPixmap &picture)
+void Spot::setPicture(const QImage &picture)
 {
     m_picture.set(picture);
     update();
@@ -51,11 +52,20 @@ void Spot::setFramed(bool framed)
     }
 }
 
-void Spot::paintEvent(QPaintEvent *)
+void Spot::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
+    // An opaque spot paints all of itself, so nothing under it is painted
+    // first only to be painted over.
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QRegion bare(rect());
+        if (m_picture.isOpaque())
+            bare -= QRect(QPoint(0, 0), m_picture.size() * m_zoom);
+        for (const QRect &r : bare)
+            p.fillRect(r, palette().window());
+    }
     if (!m_picture.isNull())
-        m_picture.draw(p, QPoint(0, 0), m_zoom);
+        m_picture.draw(p, QPoint(0, 0), m_zoom, event->region());
 
     // Drawn in two colours, so they show on light and on dark pictures alike.
     auto outline = [&p](QRect r, const QColor &colour, Qt::PenStyle style) {

@@ -27,7 +27,7 @@ public:
     const QString &name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
 
-    void setPicture(const QPixmap &picture);
+    void setPicture(const QImage &picture);
     // A dashed outline, for a player who wants to see where the spots are.
     void setOutlined(bool outlined);
     // The focus frame shows only while the player is on the keys.

@@ -43,6 +43,7 @@ protected:
     void showPixels(QLabel *label, const QImage &picture);
     // For children that lay out children of their own.
     virtual void zoomChanged() {}
+    bool event(QEvent *event) override;
 
 private:
     struct Laid
@@ -58,4 +59,5 @@ private:
     int m_zoom = 1;
     QPoint m_origin;
     QHash<QWidget *, Laid> m_laid;
+    bool m_painted = false;
 };
