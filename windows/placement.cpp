@@ -84,6 +84,37 @@ void ZoomedPicture::draw(QPainter &painter, QPoint at, int zoom, const QRegion &
     painter.restore();
 }
 
+namespace {
+
+template<int n, typename Colour>
+void fillBlocksOf(QRgb *out, int from, int to, Colour colourAt)
+{
+    for (int column = from; column < to; ++column, out += n) {
+        const QRgb colour = colourAt(column);
+        for (int k = 0; k < n; ++k)
+            out[k] = colour;
+    }
+}
+
+// Columns `from` up to `to` of a picture row, each `n` pixels wide: a known
+// width lets the compiler write each block without a loop.
+template<typename Colour>
+void fillBlocks(QRgb *out, int from, int to, int n, Colour colourAt)
+{
+    switch (n) {
+    case 2: return fillBlocksOf<2>(out, from, to, colourAt);
+    case 3: return fillBlocksOf<3>(out, from, to, colourAt);
+    case 4: return fillBlocksOf<4>(out, from, to, colourAt);
+    case 5: return fillBlocksOf<5>(out, from, to, colourAt);
+    case 6: return fillBlocksOf<6>(out, from, to, colourAt);
+    default:
+        for (int column = from; column < to; ++column, out += n)
+            std::fill_n(out, n, colourAt(column));
+    }
+}
+
+} // namespace
+
 // The painter samples a scaled picture pixel by pixel, which at 5x made
 // turning a view cost several milliseconds, and converts an 8-bit picture
 // whole every time it is drawn. Each block row is one fill per picture pixel
@@ -129,13 +160,18 @@ bool ZoomedPicture::drawBlocks(QPainter &painter, QPoint at, int zoom, const QRe
                 std::memcpy(line + r.left(), above + r.left(), size_t(r.width()) * sizeof(QRgb));
             } else {
                 const uchar *in = m_picture.constScanLine(row);
-                int column = (r.left() - origin.x()) / scale;
-                int blockEnd = origin.x() + (column + 1) * scale;
-                for (int x = r.left(); x <= r.right(); ++column, blockEnd += scale) {
-                    const QRgb colour =
-                        eightBit ? colours[in[column]] : reinterpret_cast<const QRgb *>(in)[column];
-                    for (const int end = std::min(blockEnd, r.right() + 1); x < end; ++x)
-                        line[x] = colour;
+                const auto colourAt = [&](int column) {
+                    return eightBit ? colours[in[column]] : reinterpret_cast<const QRgb *>(in)[column];
+                };
+                // Part blocks at the edges, whole ones between.
+                const int first = (r.left() - origin.x()) / scale;
+                const int last = (r.right() - origin.x()) / scale;
+                const int wholeFrom = origin.x() + (first + 1) * scale;
+                const int wholeTo = origin.x() + last * scale;
+                std::fill(line + r.left(), line + std::min(wholeFrom, r.right() + 1), colourAt(first));
+                if (last > first) {
+                    fillBlocks(line + wholeFrom, first + 1, last, scale, colourAt);
+                    std::fill(line + wholeTo, line + r.right() + 1, colourAt(last));
                 }
             }
             above = line;
