@@ -7,30 +7,71 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(
+# What playing needs: the build tools and Qt, the font, Qt's Wayland platform
+# and Qt's own translations (the Japanese buttons of the boxes).
+play_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libxcb1-dev
-    fonts-ipafont-gothic qt6-wayland
+    qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libpulse-dev
+    qt6-l10n-tools qt6-tools-dev
+    fonts-ipafont-gothic qt6-wayland qt6-translations-l10n
+    # The bench is configured with the game, and watches X through libxcb.
+    libxcb1-dev
+)
+# What only the tests need beside that.
+test_packages=(
     appstream desktop-file-utils man-db
     weston xvfb xauth xdotool dbus
     build-essential debhelper dpkg-dev lintian
-    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
-    pulseaudio pulseaudio-utils
+    python3 pulseaudio pulseaudio-utils
     openbox x11-utils procps
     orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core
+    # dbus-launch, without which the test for leftover bus daemons cannot fail
+    dbus-x11
 )
 
-install_missing() {
+# Another program installing packages holds these; apt-get would stop at once
+# with "Could not get lock". The locks are looked up in /proc/locks, which
+# needs no root.
+package_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock)
+lock_held() { # path
+    local inode
+    inode=$(stat -c %i "$1" 2> /dev/null) || return 1
+    awk -v inode="$inode" '{
+        for (i = 1; i <= NF; i++) {
+            if ($i ~ /^[0-9a-f]+:[0-9a-f]+:[0-9]+$/) { split($i, id, ":"); if (id[3] == inode) held = 1 }
+        }
+    } END { exit !held }' /proc/locks
+}
+wait_for_package_locks() {
+    local told=
+    while :; do
+        local busy=
+        for lock in "${package_locks[@]}"; do
+            lock_held "$lock" && busy=1
+        done
+        [ -n "$busy" ] || return 0
+        [ -n "$told" ] || echo "Waiting for another program to finish installing packages…"
+        told=1
+        sleep 1
+    done
+}
+
+install_missing() { # package...
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    # The lock can still be taken between the look and apt-get; then apt-get
+    # waits for it too, rather than failing.
+    local wait_lock=(-o DPkg::Lock::Timeout=600)
+    wait_for_package_locks
+    "${sudo[@]}" apt-get "${wait_lock[@]}" update
+    wait_for_package_locks
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait_lock[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
 # build DIR TARGET [CMAKE OPTION...]; the target "all" is every target.
@@ -73,7 +114,7 @@ stop_sound_server() {
 
 case "${1:-}" in
 play)
-    install_missing
+    install_missing "${play_packages[@]}"
     # The tools, the benchmark and the tests wait for "./dev.sh test".
     build build kolvane
     # The game reads its pictures and sounds by bare name, and keeps the memo
@@ -81,7 +122,7 @@ play)
     cd data && exec ../build/kolvane
     ;;
 test)
-    install_missing
+    install_missing "${play_packages[@]}" "${test_packages[@]}"
     build build-test all -DKOLVANE_WERROR=ON
     trap stop_sound_server EXIT
     start_sound_server

@@ -6,6 +6,7 @@
 #include "windows/onegame.h"
 #include "windows/placement.h"
 #include "windows/settings.h"
+#include "windows/sessionbus.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -28,33 +30,87 @@ bool desktopMissing()
     return needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// --help and --version only write to standard output: no window, no display.
+bool asksOnlyForText(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView arg(argv[i]);
+        if (arg == "--")
+            break;
+        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+// Reads the command line in the player's language: --lang, else the
+// settings, else the desktop's. --help, --version and an unknown option end
+// the program here, as QCommandLineParser does. Returns --lang's value.
+std::optional<QString> readCommandLine(const QCoreApplication &app, const Settings &settings, Language &language)
+{
+    const QString langName = QStringLiteral("lang");
+    {
+        // Looked at first for the language the help is written in; what is
+        // wrong is told by the real reading below.
+        QCommandLineParser first;
+        first.addOption(QCommandLineOption(langName, QString(), QStringLiteral("ja|en")));
+        first.parse(app.arguments());
+        language.use(chooseLanguage(first.value(langName), settings.language, QLocale::system().uiLanguages()));
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "一つの部屋を調べて金庫を開けるポイント・アンド・クリックのアドベンチャーゲーム。"
+                "遊び方はゲームの中で F1 キーを押すと出ます。"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption langOption(
+        langName, QCoreApplication::translate("main", "日本語 (ja) か英語 (en) で遊びます。選んだ言語は次からも使われます。"),
+        QStringLiteral("ja|en"));
+    parser.addOption(langOption);
+    parser.process(app);
+    if (!parser.isSet(langOption))
+        return std::nullopt;
+    return parser.value(langOption);
+}
+
+void nameTheApplication()
+{
+    // Also the name in the lock file, by which a live holder is told from a stale lock.
+    QCoreApplication::setApplicationName(QStringLiteral("kolvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KOLVANE_VERSION));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (asksOnlyForText(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameTheApplication();
+        Language language;
+        readCommandLine(app, Settings::load(), language);
+        return EXIT_SUCCESS;
+    }
     if (desktopMissing()) {
         std::fputs("kolvane: the game needs a graphical desktop, and neither DISPLAY nor WAYLAND_DISPLAY is set\n",
                    stderr);
         return EXIT_FAILURE;
     }
 
+    keepToTheSessionBus();
     keepDesktopScaleWhole();
     QApplication app(argc, argv);
-    // Also the name in the lock file, by which a live holder is told from a stale lock.
-    app.setApplicationName(QStringLiteral("kolvane"));
+    nameTheApplication();
     app.setDesktopFileName(QStringLiteral(KOLVANE_APP_ID));
     app.setFont(gothic(9));
 
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption langOption(QStringLiteral("lang"),
-                                        QStringLiteral("Play in Japanese (ja) or English (en), now and from now on."),
-                                        QStringLiteral("ja|en"));
-    parser.addOption(langOption);
-    parser.process(app);
-    const QString option = parser.value(langOption);
-    if (parser.isSet(langOption) && option != u"ja" && option != u"en") {
-        std::fprintf(stderr, "kolvane: --lang takes ja or en, not \"%s\"\n", qPrintable(option));
+    // Read once, here, for the whole run.
+    Settings settings = Settings::load();
+    // Before the one-game box, which speaks the player's language too.
+    Language language;
+    const std::optional<QString> option = readCommandLine(app, settings, language);
+    if (option && *option != u"ja" && *option != u"en") {
+        std::fprintf(stderr, "kolvane: --lang takes ja or en, not \"%s\"\n", qPrintable(*option));
         return 2;
     }
     // Qt reads the desktop's font configuration when a window first needs a
@@ -66,15 +122,10 @@ int main(int argc, char *argv[])
     const std::jthread fontDatabase([] { QFontDatabase::families(); });
 
     // Chosen on the command line is chosen as in the settings menu: remembered.
-    // Read once, here, for the whole run.
-    Settings settings = Settings::load();
-    if (!option.isEmpty() && option != settings.language) {
-        settings.language = option;
+    if (option && *option != settings.language) {
+        settings.language = *option;
         settings.save();
     }
-    // Before the one-game box, which speaks the player's language too.
-    Language language;
-    language.use(chooseLanguage(option, settings.language, QLocale::system().uiLanguages()));
 
     QLockFile lock(QStringLiteral("kolvane.lock"));
     // The game ends where it stands, but its lock must go: on a home folder

@@ -20,6 +20,10 @@ public:
     virtual QString sounding() const = 0;
     // Whether the file at the path was refused; it stays silent for the run.
     virtual bool hasFailed(const QString &path) const = 0;
+    // The loudness of every sound from now on, the one sounding included, on
+    // the mixer's scale: 1 is each sound's own loudness; 0 cuts off what
+    // sounds and plays nothing.
+    virtual void setVolume(double level) = 0;
 };
 
 // The module's root object: each player gets an output of its own, owned by
@@ -31,5 +35,5 @@ public:
     virtual SoundOutput *createOutput(QObject *parent) = 0;
 };
 
-#define SoundModule_iid "org.kolvane.SoundModule/2"
+#define SoundModule_iid "org.kolvane.SoundModule/3"
 Q_DECLARE_INTERFACE(SoundModule, SoundModule_iid)

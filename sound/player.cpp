@@ -25,6 +25,8 @@ SoundPlayer::~SoundPlayer() = default;
 bool SoundPlayer::play(const QString &file)
 {
     m_lastRequested = file;
+    if (level() <= 0)
+        return false;
     SoundOutput *out = output();
     return out && out->play(QDir::current().absoluteFilePath(file));
 }
@@ -39,6 +41,14 @@ bool SoundPlayer::hasFailed(const QString &file) const
     return m_output && m_output->hasFailed(QDir::current().absoluteFilePath(file));
 }
 
+void SoundPlayer::setVolume(int percent, bool muted)
+{
+    m_volume = qBound(0, percent, 100);
+    m_muted = muted;
+    if (m_output)
+        m_output->setVolume(level());
+}
+
 SoundOutput *SoundPlayer::output()
 {
     if (m_triedModule)
@@ -46,9 +56,10 @@ SoundOutput *SoundPlayer::output()
     m_triedModule = true;
     QPluginLoader loader(QDir(m_moduleFolder).filePath(moduleBaseName()));
     auto *module = qobject_cast<SoundModule *>(loader.instance());
-    if (module)
+    if (module) {
         m_output = module->createOutput(this);
-    else
+        m_output->setVolume(level());
+    } else
         qWarning().noquote() << QStringLiteral("kolvane: no sound module (%1); the game goes on without sound")
                                     .arg(loader.errorString());
     return m_output;

@@ -45,15 +45,26 @@ public:
     // Whether the sound module has been loaded and works.
     bool hasModule() const { return m_output; }
 
+    // The loudness of every sound from now on, the one sounding included, in
+    // percent on the mixer's scale, where the desktop's mixer shows it on the
+    // game's own stream. Muted or at 0, what sounds is cut off and nothing is
+    // heard: play() says so, and loads no module for it.
+    void setVolume(int percent, bool muted);
+    int volume() const { return m_volume; }
+    bool isMuted() const { return m_muted; }
+
     static QString moduleBaseName() { return QStringLiteral("kolvane-sound"); }
     // Where the module is looked for; only before the first play.
     void setModuleFolder(const QString &folder) { m_moduleFolder = folder; }
 
 private:
     SoundOutput *output();
+    double level() const { return m_muted ? 0 : m_volume / 100.0; }
 
     QString m_moduleFolder;
     SoundOutput *m_output = nullptr;
     bool m_triedModule = false;
     QString m_lastRequested;
+    int m_volume = 100;
+    bool m_muted = false;
 };

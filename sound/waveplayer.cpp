@@ -1,7 +1,9 @@
 #include "sound/waveplayer.h"
 
 #include "rules/diskfile.h"
+#include "sound/streamvolume.h"
 
+#include <QAudio>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -20,8 +22,10 @@ constexpr qint64 largestWave = 256 * 1024 * 1024;
 // to change it, so the volume mixer would list the game under that. libpulse
 // reads properties for each new client from the environment; set before the
 // first sound opens the connection, they give the stream the game's name and
-// the "game" role that desktops use to pick its volume and output. PipeWire's
-// PulseAudio server honours them too. A player's own setting wins.
+// id. PipeWire's PulseAudio server honours them too. A player's own setting
+// wins. No media role: the server keeps a volume set on a stream for all
+// streams of its role, so the game's volume would become that of every other
+// game; without one it is kept for the game's id alone.
 void nameTheStreams()
 {
     static bool named = false;
@@ -36,7 +40,7 @@ void nameTheStreams()
     for (QString *text : {&name, &id})
         text->remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
     const QString properties = QStringLiteral("application.name='%1' application.id='%2' "
-                                              "application.icon_name='%2' media.role='game'")
+                                              "application.icon_name='%2'")
                                    .arg(name, id);
     qputenv("PULSE_PROP_OVERRIDE", properties.toUtf8());
 }
@@ -50,12 +54,19 @@ QAudioFormat formatOf(const Wave &wave)
     return format;
 }
 
+// The mixer's scale is cubic, the samples' linear.
+float sampleVolume(double level)
+{
+    return float(QAudio::convertVolume(level, QAudio::CubicVolumeScale, QAudio::LinearVolumeScale));
+}
+
 } // namespace
 
 WavePlayer::WavePlayer(QObject *parent)
     : QObject(parent)
 {
     nameTheStreams();
+    m_mixer = new StreamVolume(this);
 }
 
 WavePlayer::~WavePlayer()
@@ -67,6 +78,8 @@ bool WavePlayer::play(const QString &path)
 {
     // Whatever sounds is cut off first, even when the next file will not play.
     stop();
+    if (m_level <= 0)
+        return false;
 
     const Wave *wave = waveAt(path);
     if (!wave)
@@ -84,6 +97,8 @@ bool WavePlayer::play(const QString &path)
     m_feed->open(QIODevice::ReadOnly);
     m_sink = new QAudioSink(device, formatOf(*wave), this);
     m_sink->start(m_feed);
+    // Held until its stream has the volume, so that no start comes out too loud.
+    m_sink->suspend();
     if (m_sink->error() == QAudio::OpenError) {
         if (!std::exchange(m_toldDeviceRefused, true))
             qWarning().noquote() << QStringLiteral("kolvane: the audio device %1 would not open; the game goes on without sound")
@@ -94,7 +109,30 @@ bool WavePlayer::play(const QString &path)
     m_current = path;
     m_currentMs = wave->durationMs();
     m_started.start();
+    applyVolume([this] { m_sink->resume(); });
     return true;
+}
+
+void WavePlayer::setVolume(double level)
+{
+    m_level = qBound(0.0, level, 1.0);
+    if (m_level <= 0)
+        stop();
+    else if (m_sink)
+        applyVolume();
+}
+
+void WavePlayer::applyVolume(std::function<void()> then)
+{
+    const int play = m_plays;
+    const double level = m_level;
+    m_mixer->set(level, [this, play, level, then = std::move(then)](bool onTheStream) {
+        if (play != m_plays || !m_sink)
+            return;
+        m_sink->setVolume(onTheStream ? 1.0f : sampleVolume(level));
+        if (then)
+            then();
+    });
 }
 
 QString WavePlayer::sounding() const
@@ -133,6 +171,7 @@ const Wave *WavePlayer::waveAt(const QString &path)
 
 void WavePlayer::stop()
 {
+    ++m_plays;
     if (m_sink) {
         m_sink->stop();
         delete m_sink;

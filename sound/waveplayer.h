@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
+
 class QAudioSink;
 class QBuffer;
+class StreamVolume;
 
 // Plays wave files through a fresh QAudioSink per play, fed from the samples
 // kept in memory. Measured on PulseAudio, a QSoundEffect kept per file came
@@ -28,11 +31,15 @@ public:
     bool play(const QString &path) override;
     QString sounding() const override;
     bool hasFailed(const QString &path) const override;
+    void setVolume(double level) override;
 
 private:
     const Wave *waveAt(const QString &path);
     void stop();
     void fail(const QString &path, const QString &reason);
+    // Sets the volume of the sound now sounding, then runs `then`; on the
+    // stream where the server takes it, in the samples where it does not.
+    void applyVolume(std::function<void()> then = {});
 
     // Decoded once per file and path; a refused file stays refused for the
     // run, so its line on stderr comes once.
@@ -41,6 +48,9 @@ private:
 
     QAudioSink *m_sink = nullptr;
     QBuffer *m_feed = nullptr;
+    StreamVolume *m_mixer = nullptr;
+    double m_level = 1;
+    int m_plays = 0; // tells an answer about an earlier sound from one about this
     QString m_current;
     qint64 m_currentMs = 0;
     QElapsedTimer m_started;

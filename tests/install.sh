@@ -13,7 +13,7 @@ for f in bin/kolvane libexec/kolvane/kolvane libexec/kolvane/kolvane-sound.so sh
          share/icons/hicolor/32x32/apps/kolvane.png share/icons/hicolor/128x128/apps/kolvane.png; do
     [ -e "$root/usr/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-grep -q '^Exec=kolvane$' "$root/usr/share/applications/invalid.kolvane.kolvane.desktop"
+grep -qx "Exec=$root/usr/bin/kolvane" "$root/usr/share/applications/invalid.kolvane.kolvane.desktop"
 grep -q '^Categories=Game;' "$root/usr/share/applications/invalid.kolvane.kolvane.desktop"
 data_files=$(cd "$root/usr/share/kolvane" && ls)
 

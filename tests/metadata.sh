@@ -17,14 +17,22 @@ out=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) || { echo "$o
 echo "$out"
 if grep -Eq '^ *[EW]:' <<< "$out"; then exit 1; fi
 
-# The menu starts the command the package puts on the path, and a search for
-# the game's Latin name finds it in English and in Japanese menus alike.
+# The menu starts the launcher of this install by its full path, as not
+# every desktop has its folder on the PATH; and a search for the game's Latin
+# name finds it in English and in Japanese menus alike.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[ -x "$root/usr/bin/$exec_line" ] || [ -x "$root/usr/games/$exec_line" ] ||
-    { echo "Exec=$exec_line is not an installed command"; exit 1; }
+[ "$exec_line" = "$root/usr/bin/kolvane" ] && [ -x "$exec_line" ] ||
+    { echo "Exec=$exec_line is not the installed command's full path"; exit 1; }
 for key in Keywords 'Keywords\[ja\]'; do
     grep -Eq "^$key=(.*;)?kolvane;" "$desktop" || { echo "$key lacks kolvane"; exit 1; }
 done
+
+# A prefix with a space takes quotes, and stays valid.
+spaced="$root/my games"
+cmake --install "$build" --prefix "$spaced" > /dev/null
+desktop-file-validate "$spaced/share/applications/$id.desktop"
+grep -qxF "Exec=\"$spaced/bin/kolvane\"" "$spaced/share/applications/$id.desktop" ||
+    { grep Exec "$spaced/share/applications/$id.desktop"; echo "the path with a space is not quoted"; exit 1; }
 
 man_page=$root/usr/share/man/man6/kolvane.6
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man_page" 2>&1 > /dev/null)

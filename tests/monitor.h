@@ -97,6 +97,21 @@ public:
         return findRuns(m_bytes, rate, int(from * rate), bridge);
     }
 
+    // The loudest sample from `from` to `to` seconds.
+    int peak(double from, double to = 1e9)
+    {
+        mark();
+        const qsizetype first = qMax<qsizetype>(qsizetype(from * rate), 0);
+        const qsizetype last = qMin<qsizetype>(qsizetype(qMin(to, 1e6) * rate), m_bytes.size() / 2);
+        int loudest = 0;
+        for (qsizetype i = first; i < last; ++i) {
+            qint16 sample;
+            std::memcpy(&sample, m_bytes.constData() + 2 * i, 2);
+            loudest = qMax(loudest, std::abs(int(sample)));
+        }
+        return loudest;
+    }
+
     // The same for the samples of a 16-bit mono wave file, so that what came
     // out is compared with what the file holds at the same loudness.
     static QList<Run> findRuns(const QByteArray &pcm16, int sampleRate, int firstSample = 0, double bridge = 0.1)

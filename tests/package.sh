@@ -3,8 +3,10 @@
 # from a copy of this checkout with dpkg-buildpackage, checked by lintian,
 # installed into an empty root, started from its menu entry's command until
 # its main window shows on an X server, then purged, leaving nothing behind.
-# Needs root (dpkg --root), xvfb-run and xdotool. DEB_BUILD_OPTIONS passes
-# through, so DEB_BUILD_OPTIONS=nocheck skips the tests inside the build.
+# A package that passes is kept in build-package/ of the checkout, to be
+# installed from there. Needs root (dpkg --root), xvfb-run and xdotool.
+# DEB_BUILD_OPTIONS passes through, so DEB_BUILD_OPTIONS=nocheck skips the
+# tests inside the build.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -77,8 +79,10 @@ dpkg --root="$root" --log=/dev/null -i "$deb" > /dev/null
 
 step "starting the game from its menu entry's command"
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/invalid.kolvane.kolvane.desktop")
-launcher=$(PATH="$root/usr/games:$root/usr/bin" command -v "$command") ||
-    { echo "Exec=$command is not on the installed path"; exit 1; }
+# By its full path: a root shell and some desktops have no /usr/games on
+# their PATH, and the game is started here with none.
+[ "$command" = /usr/games/kolvane ] || { echo "Exec=$command is not the installed command's full path"; exit 1; }
+launcher=$root$command
 play="$work/a player/data"
 cat > "$work/run-game.sh" <<'RUN'
 set -u
@@ -94,7 +98,7 @@ wait "$pid"
 echo "main window $window of $exe"
 RUN
 mkdir -m 700 "$work/runtime"
-HOME="$work/home" XDG_DATA_HOME="$play" XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 1024x768x24" \
+PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$play" XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -s "-screen 0 1024x768x24" \
     bash "$work/run-game.sh" "$launcher" "$root/usr/libexec/kolvane/kolvane"
 [ -L "$play/kolvane/pic1.rle" ] || { echo "no play folder"; exit 1; }
 printf 'memo\r\n' > "$play/kolvane/kolvamemo.txt"
@@ -105,4 +109,10 @@ if dpkg-query --root="$root" -W kolvane > /dev/null 2>&1; then echo "still known
 diff <(echo "$before") <(outside_db) || { echo "the purge left these behind"; exit 1; }
 # The player's own folder is never the package's to remove.
 [ "$(cat "$play/kolvane/kolvamemo.txt")" = $'memo\r' ]
-step "built, lintian clean, installed, started and purged without a trace"
+
+# Only a package that passed all of this replaces the one kept before.
+kept=$src/build-package
+mkdir -p "$kept"
+rm -f "$kept"/kolvane_*
+cp "$deb" "$work"/kolvane_*.changes "$work"/kolvane_*.buildinfo "$kept/"
+step "built, lintian clean, installed, started and purged without a trace; kept as ${kept#"$src"/}/${deb##*/}"

@@ -460,13 +460,15 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     Settings everything = two;
     everything.fullscreen = everything.captions = everything.revealHotspots = everything.pointingCursor = true;
     everything.language = QStringLiteral("en");
+    everything.volume = 40;
+    everything.muted = true;
 
     QTest::newRow("empty") << file << QByteArray() << Settings() << false << QByteArrayList();
     QTest::newRow("every setting good")
         << file
         << QByteArray("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
-                      "pointingCursor=true\nlanguage=en\n")
-        << everything << false << QByteArrayList{"language=en"};
+                      "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\n")
+        << everything << false << QByteArrayList{"language=en", "volume=40", "muted=true"};
     QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true
                                  << QByteArrayList();
     QTest::newRow("zoom 0") << file << QByteArray("[General]\nzoom=0\n") << Settings() << true << QByteArrayList();
@@ -487,13 +489,21 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
                                          << QByteArrayList();
     QTest::newRow("a list for a number") << file << QByteArray("[General]\nzoom=2, 3\n") << Settings() << true
                                          << QByteArrayList();
+    QTest::newRow("volume past 100") << file << QByteArray("[General]\nvolume=101\n") << Settings() << true
+                                     << QByteArrayList();
+    QTest::newRow("volume negative") << file << QByteArray("[General]\nvolume=-1\n") << Settings() << true
+                                     << QByteArrayList();
+    QTest::newRow("volume in decibels") << file << QByteArray("[General]\nvolume=-6dB\n") << Settings() << true
+                                        << QByteArrayList();
+    QTest::newRow("muted maybe") << file << QByteArray("[General]\nmuted=maybe\n") << Settings() << true
+                                 << QByteArrayList();
     QTest::newRow("one bad value among good ones")
         << file << QByteArray("[General]\nzoom=2\nfullscreen=perhaps\n") << two << true << QByteArrayList();
     QTest::newRow("binary") << file << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe[=]\0zoom=\xff", 22) << Settings()
                             << true << QByteArrayList();
     QTest::newRow("a comment, a key and a section of someone else's")
-        << file << QByteArray("; mine\n[General]\nzoom=2\nvolume=7\n[Elsewhere]\nkey=value\n") << two << false
-        << QByteArrayList{"; mine", "volume=7", "[Elsewhere]", "key=value"};
+        << file << QByteArray("; mine\n[General]\nzoom=2\nbrightness=7\n[Elsewhere]\nkey=value\n") << two << false
+        << QByteArrayList{"; mine", "brightness=7", "[Elsewhere]", "key=value"};
     QTest::newRow("larger than any settings") << file << QByteArray("[General]\nzoom=2\n").leftJustified(1 << 20, ';')
                                               << Settings() << true << QByteArrayList();
     QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << Settings() << true << QByteArrayList();

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -38,6 +39,11 @@ private slots:
     void eachPlayComesOutWhole();
     void aPlayCutsOffTheSoundBeforeAndStartsFromItsBeginning();
     void theMixerShowsTheGamesName();
+    void theVolumeReachesEverySoundAndTheMixer_data();
+    void theVolumeReachesEverySoundAndTheMixer();
+    void aChangeReachesTheSoundNowSoundingAndMuteCutsItOff();
+    void mutedNothingPlaysAndTheGameCountsItUnheard();
+    void theMenusVolumeIsRememberedAndApplied();
 
     void eachPlayReturnsAtOnce();
     void anUnplayableFileWarnsOnceAndTheGameGoesOn_data();
@@ -54,8 +60,10 @@ private:
     QString here(const QString &name) const { return QDir::current().absoluteFilePath(name); }
     int warningsAbout(const QString &what) const;
     // The audible length of a wave of the game, with the same measure as
-    // the recording.
-    static double audibleSeconds(const QString &file, double bridge);
+    // the recording, played at `height` of its samples' own.
+    static double audibleSeconds(const QString &file, double bridge, double height = 1);
+    // This process's stream as the mixer lists it, once it matches `wanted`.
+    static QString mixerShows(const QString &wanted);
 
     bool m_server = false;
     PlayFolder *m_folder = nullptr;
@@ -181,10 +189,12 @@ int SoundTest::warningsAbout(const QString &what) const
     return count;
 }
 
-double SoundTest::audibleSeconds(const QString &file, double bridge)
+double SoundTest::audibleSeconds(const QString &file, double bridge, double height)
 {
-    const QByteArray wave = dataFile(file);
-    const QList<MonitorRecording::Run> runs = MonitorRecording::findRuns(wave.mid(44), 22050, 0, bridge);
+    QByteArray samples = dataFile(file).mid(44);
+    for (qsizetype i = 0; i + 1 < samples.size(); i += 2)
+        qToLittleEndian(qint16(std::lround(qFromLittleEndian<qint16>(samples.constData() + i) * height)), samples.data() + i);
+    const QList<MonitorRecording::Run> runs = MonitorRecording::findRuns(samples, 22050, 0, bridge);
     return runs.isEmpty() ? 0 : runs.last().start + runs.last().length - runs.first().start;
 }
 
@@ -321,18 +331,131 @@ void SoundTest::theMixerShowsTheGamesName()
 {
     NEED_SERVER();
     m_player->play(QStringLiteral("koe.wav"));
-    QString streams;
-    // The stream shows up once the server has it; a bounded wait.
-    for (int i = 0; i < 20 && !streams.contains(QLatin1String("media.role")); ++i) {
-        QTest::qWait(50);
+    const QString stream = mixerShows(QStringLiteral("application.name"));
+    QVERIFY2(stream.contains(QLatin1String("application.name = \"Kolvane\"")), qPrintable(stream));
+    QVERIFY2(stream.contains(QLatin1String("application.id = \"kolvane\"")), qPrintable(stream));
+    QVERIFY(!stream.contains(QLatin1String("QtPulseAudio")));
+    // The server would keep the game's volume for every stream of a role,
+    // other games' included.
+    QVERIFY2(!stream.contains(QLatin1String("media.role")), qPrintable(stream));
+}
+
+QString SoundTest::mixerShows(const QString &wanted)
+{
+    const QString ours = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    QString stream;
+    // The server has the stream, or the change, a moment after the call; a
+    // bounded wait.
+    for (int i = 0; i < 40; ++i) {
         QProcess pactl;
         pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
-        QVERIFY(pactl.waitForFinished(3000));
-        streams = QString::fromUtf8(pactl.readAllStandardOutput());
+        if (!pactl.waitForFinished(3000))
+            return QStringLiteral("pactl did not answer");
+        stream.clear();
+        for (const QString &input : QString::fromUtf8(pactl.readAllStandardOutput()).split(QStringLiteral("Sink Input #"))) {
+            if (input.contains(ours))
+                stream = input;
+        }
+        if (stream.contains(QRegularExpression(wanted)))
+            return stream;
+        QTest::qWait(50);
     }
-    QVERIFY2(streams.contains(QLatin1String("application.name = \"Kolvane\"")), qPrintable(streams));
-    QVERIFY2(streams.contains(QLatin1String("media.role = \"game\"")), qPrintable(streams));
-    QVERIFY(!streams.contains(QLatin1String("QtPulseAudio")));
+    return stream;
+}
+
+void SoundTest::theVolumeReachesEverySoundAndTheMixer_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<int>("apartMs");
+
+    QTest::newRow("effect at 50 %") << "snd011.wav" << 50 << 800;
+    QTest::newRow("tape at 70 %") << "teipu.wav" << 70 << 1100;
+    QTest::newRow("voice at 30 %") << "koe.wav" << 30 << 2500;
+}
+
+// The mixer's percent is on a cubic scale: half shows as 50 % and sounds at
+// an eighth of the samples' height.
+void SoundTest::theVolumeReachesEverySoundAndTheMixer()
+{
+    QFETCH(QString, file);
+    QFETCH(int, volume);
+    QFETCH(int, apartMs);
+    NEED_SERVER();
+
+    MonitorRecording recording;
+    QVERIFY(recording.start());
+    const double loud = recording.mark();
+    QVERIFY(m_player->play(file));
+    QVERIFY(!mixerShows(QStringLiteral("Volume:[^\n]*/ +100% /")).isEmpty());
+    recording.listen(apartMs);
+
+    m_player->setVolume(volume, false);
+    const double quiet = recording.mark();
+    QVERIFY(m_player->play(file));
+    const QString stream = mixerShows(QStringLiteral("Volume:[^\n]*/ +%1% /").arg(volume));
+    QVERIFY2(stream.contains(QRegularExpression(QStringLiteral("Volume:[^\n]*/ +%1% /").arg(volume))), qPrintable(stream));
+    recording.listen(apartMs);
+
+    // At the height the mixer's percent means, and whole: nothing lost
+    // while the stream waited for its volume.
+    const double ratio = double(recording.peak(quiet)) / recording.peak(loud, quiet);
+    const double expected = std::pow(volume / 100.0, 3);
+    QVERIFY2(std::abs(ratio - expected) <= 0.2 * expected,
+             qPrintable(QStringLiteral("at %1 % the sound came out %2 as high, not %3").arg(volume).arg(ratio).arg(expected)));
+    const double bridge = file == u"koe.wav" ? 0.6 : 0.1;
+    const QList<MonitorRecording::Run> runs = recording.runs(quiet, bridge);
+    QVERIFY(!runs.isEmpty());
+    const double heard = runs.last().start + runs.last().length - runs.first().start;
+    const double whole = audibleSeconds(file, bridge, expected);
+    QVERIFY2(heard >= 0.95 * whole, qPrintable(QStringLiteral("%1 at %2 % came out %3 of %4 s").arg(file).arg(volume).arg(heard).arg(whole)));
+}
+
+void SoundTest::aChangeReachesTheSoundNowSoundingAndMuteCutsItOff()
+{
+    NEED_SERVER();
+    MonitorRecording recording;
+    QVERIFY(recording.start());
+    const double start = recording.mark();
+    QVERIFY(m_player->play(QStringLiteral("koe.wav")));
+    recording.listen(500);
+    const double changed = recording.mark();
+    m_player->setVolume(20, false);
+    QVERIFY(!mixerShows(QStringLiteral("Volume:[^\n]*/ +20% /")).isEmpty());
+    recording.listen(600);
+    const double muted = recording.mark();
+    m_player->setVolume(20, true);
+    QCOMPARE(m_player->sounding(), QString());
+    recording.listen(800);
+
+    // A little after each change, for what the server had taken before it.
+    // At 20 % the samples come out at a 125th of their height.
+    const double before = recording.peak(start, changed);
+    const double after = recording.peak(changed + 0.2, muted);
+    QVERIFY2(after < 0.02 * before, qPrintable(QStringLiteral("%1 before, %2 after").arg(before).arg(after)));
+    QCOMPARE(recording.peak(muted + 0.2), 0);
+    // Waits until no stream of ours is left.
+    QVERIFY2(mixerShows(QStringLiteral("^$")).isEmpty(), "the stream is still there when muted");
+}
+
+void SoundTest::mutedNothingPlaysAndTheGameCountsItUnheard()
+{
+    // Before the first sound: not even the module is loaded for it.
+    m_player->setVolume(80, true);
+    MonitorRecording recording;
+    QVERIFY(!m_server || recording.start());
+    for (const Sound sound : {Sound::Effect, Sound::Tape, Sound::Voice})
+        QVERIFY(!m_player->play(sound));
+    QVERIFY(!m_player->hasModule());
+    QCOMPARE(m_player->lastRequested(), QStringLiteral("koe.wav"));
+    QVERIFY(m_player->sounding().isEmpty());
+    if (m_server) {
+        recording.listen(500);
+        QCOMPARE(recording.peak(0), 0);
+    }
+    // Unmuted, at the volume chosen before.
+    m_player->setVolume(80, false);
+    QCOMPARE(m_player->play(Sound::Effect), m_server);
 }
 
 void SoundTest::eachPlayReturnsAtOnce()
@@ -492,15 +615,18 @@ void SoundTest::withoutTheModuleTheGameIsSilent()
 void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard_data()
 {
     QTest::addColumn<bool>("captionsOn");
-    QTest::newRow("captions off") << false;
-    QTest::newRow("captions on") << true;
+    QTest::addColumn<bool>("muted");
+    QTest::newRow("captions off") << false << false;
+    QTest::newRow("captions on") << true << false;
+    QTest::newRow("captions off, muted") << false << true;
 }
 
 // With the test run's server the voice is heard and its caption comes only
-// when the player asked for it; with no server it always comes.
+// when the player asked for it; muted or with no server it always comes.
 void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard()
 {
     QFETCH(bool, captionsOn);
+    QFETCH(bool, muted);
     QTemporaryDir config;
     ConfigHome home(config.path());
     Language language;
@@ -509,11 +635,41 @@ void SoundTest::theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard()
     game.soundPlayer().setModuleFolder(QStringLiteral(KOLVANE_MODULE_DIR));
     if (captionsOn)
         game.settingsMenu()->findChild<QAction *>(QStringLiteral("captionsAction"))->trigger();
+    if (muted)
+        game.settingsMenu()->findChild<QAction *>(QStringLiteral("mute"))->trigger();
     game.play(Sound::Voice);
     auto *caption = window.findChild<QLabel *>(QStringLiteral("caption"));
-    QCOMPARE(!caption->isHidden(), captionsOn || !m_server);
+    QCOMPARE(!caption->isHidden(), captionsOn || muted || !m_server);
     if (!caption->isHidden())
         QCOMPARE(caption->text(), soundCaption(Sound::Voice));
+}
+
+// The settings menu's choice is kept, and the next game plays at it.
+void SoundTest::theMenusVolumeIsRememberedAndApplied()
+{
+    QTemporaryDir config;
+    ConfigHome home(config.path());
+    Language language;
+    {
+        GameAssembly game(Settings::load(), language, [](int) {});
+        QMenu *menu = game.settingsMenu()->findChild<QMenu *>(QStringLiteral("volumeMenu"));
+        QVERIFY(menu);
+        menu->findChild<QAction *>(QStringLiteral("volume30"))->trigger();
+        QCOMPARE(game.soundPlayer().volume(), 30);
+        menu->findChild<QAction *>(QStringLiteral("mute"))->trigger();
+        QVERIFY(game.soundPlayer().isMuted());
+        QVERIFY2(menu->title().contains(QStringLiteral("消音")), qPrintable(menu->title()));
+        // A loudness chosen while muted is asked to be heard.
+        menu->findChild<QAction *>(QStringLiteral("volume60"))->trigger();
+        QVERIFY(!game.soundPlayer().isMuted());
+        menu->findChild<QAction *>(QStringLiteral("mute"))->trigger();
+    }
+    GameAssembly next(Settings::load(), language, [](int) {});
+    QCOMPARE(next.soundPlayer().volume(), 60);
+    QVERIFY(next.soundPlayer().isMuted());
+    QMenu *menu = next.settingsMenu()->findChild<QMenu *>(QStringLiteral("volumeMenu"));
+    QVERIFY(menu->findChild<QAction *>(QStringLiteral("mute"))->isChecked());
+    QVERIFY(menu->findChild<QAction *>(QStringLiteral("volume60"))->isChecked());
 }
 
 QTEST_MAIN(SoundTest)

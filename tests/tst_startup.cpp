@@ -40,6 +40,8 @@ private slots:
     void aGameEndedByASignalTakesItsLockAlong_data();
     void aGameEndedByASignalTakesItsLockAlong();
     void theLanguageOptionTakesJaOrEnAndIsRemembered();
+    void helpAndVersionAnswerWithoutADisplay_data();
+    void helpAndVersionAnswerWithoutADisplay();
 
 private:
     QProcess *startGame(const QString &folder = QDir::currentPath());
@@ -344,6 +346,55 @@ void StartupTest::theLanguageOptionTakesJaOrEnAndIsRemembered()
     QTRY_VERIFY(QFileInfo::exists(lockName));
     QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("language")).toString(),
              QStringLiteral("en"));
+}
+
+void StartupTest::helpAndVersionAnswerWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language"); // the desktop's
+    QTest::addColumn<QStringList>("said");
+
+    const QStringList version{QStringLiteral("kolvane " KOLVANE_VERSION "\n")};
+    QTest::newRow("--version") << QStringList{"--version"} << "en" << version;
+    QTest::newRow("-v") << QStringList{"-v"} << "ja" << version;
+    const QStringList options{"--help", "--version", "--lang <ja|en>"};
+    QTest::newRow("--help in English") << QStringList{"--help"} << "en"
+                                       << (options + QStringList{"Play in Japanese (ja) or English (en)", "F1"});
+    QTest::newRow("-h in Japanese") << QStringList{"-h"} << "ja"
+                                    << (options + QStringList{"日本語 (ja) か英語 (en) で遊びます", "F1"});
+    QTest::newRow("--help after --lang en") << QStringList{"--lang", "en", "--help"} << "ja"
+                                            << QStringList{"Play in Japanese (ja) or English (en)"};
+}
+
+// Asked from a terminal or a packaging script: the answer on standard
+// output, status 0, no window, no lock, no settings, and no display needed.
+void StartupTest::helpAndVersionAnswerWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
+
+    QTemporaryDir config;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANGUAGE"), language);
+    env.insert(QStringLiteral("LANG"), language == u"ja" ? QStringLiteral("ja_JP.UTF-8") : QStringLiteral("en_US.UTF-8"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(KOLVANE_GAME), arguments);
+    QVERIFY(game.waitForFinished(20000));
+
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    const QString out = QString::fromUtf8(game.readAllStandardOutput());
+    if (said.size() == 1 && said.first().endsWith(u'\n'))
+        QCOMPARE(out, said.first());
+    for (const QString &words : said)
+        QVERIFY2(out.contains(words), qPrintable(out));
+    QVERIFY(!QFileInfo::exists(lockName));
+    QVERIFY(QDir(config.path()).isEmpty());
 }
 
 QTEST_MAIN(StartupTest)

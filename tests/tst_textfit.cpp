@@ -1,3 +1,5 @@
+#include "windows/help.h"
+#include "windows/history.h"
 #include "windows/itemswindow.h"
 #include "windows/mainwindow.h"
 #include "windows/settingsmenu.h"
@@ -17,6 +19,9 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
@@ -58,6 +63,8 @@ private:
         Memo,         // a paragraph of the memo pad, which scrolls
         Caption,      // a window's or box's title, drawn by the window frame
         Heard,        // read out by screen readers, never drawn
+        Terminal,     // written by --help, never drawn
+        Scrolls,      // a paragraph of the help, which wraps and scrolls
     };
     struct Place
     {
@@ -100,6 +107,17 @@ const QString notice = QStringLiteral("メモファイル「%1」を読み込め
 QList<QWidget *> gameWindows(MainWindow &window)
 {
     return {&window, window.itemsWindow(), window.memoWindow()};
+}
+
+// Opened, and so shown at the game's zoom of the moment, and put away.
+QList<QWidget *> readingWindows(GameAssembly &game)
+{
+    game.help().open();
+    game.history().open();
+    QList<QWidget *> windows{game.help().window(), game.history().window()};
+    for (QWidget *w : windows)
+        w->hide();
+    return windows;
 }
 
 QLabel *label(QWidget *window, const QString &name)
@@ -274,7 +292,13 @@ void TextFitTest::initTestCase()
     for (const Message &m : std::as_const(m_catalogue)) {
         if (m.context == u"Spots" || m.context == u"EntryPrompt")
             place(m.source, {Where::Heard, {}, {}});
+        if (m.context == u"main")
+            place(m.source, {Where::Terminal, {}, {}});
     }
+    // The volume's title while muted, and the history as a screen reader
+    // names it.
+    place(QStringLiteral("音量：消音"), {Where::Menu, {}, {}});
+    place(QStringLiteral("これまでのメッセージ（古い順）"), {Where::Heard, {}, {}});
     m_play->boxes().seen = [this](QMessageBox *box) {
         const QRect screen = box->screen()->availableGeometry();
         const QLabel *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -519,6 +543,17 @@ void TextFitTest::findWidgets()
         if (!a->text().isEmpty())
             place(a->text(), {Where::Menu, {}, {}});
     }
+    for (QWidget *w : readingWindows(m_play->assembly())) {
+        place(w->windowTitle(), {Where::Caption, {}, {}});
+        for (const QPushButton *b : w->findChildren<QPushButton *>())
+            place(b->text(), {Where::Room, roomName(b), {}});
+    }
+    // The help's paragraphs, headings, list items and table cells.
+    const auto *help = m_play->assembly().help().window()->findChild<QTextBrowser *>(QStringLiteral("helpText"));
+    for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next())
+        place(b.text().trimmed(), {Where::Scrolls, {}, {}});
+    // Said only where the licences are installed beside the game.
+    place(QStringLiteral("ライセンスの全文：%1"), {Where::Scrolls, {}, {QStringLiteral("/usr/share/doc/kolvane")}});
 }
 
 // Every label and button at every zoom, as the player's zoom keys show them.
@@ -534,7 +569,7 @@ void TextFitTest::measureRooms()
     for (int zoom = 1; zoom <= 9; ++zoom) {
         zoomTo(zoom);
         QHash<QString, Room> &rooms = m_rooms[zoom];
-        for (QWidget *w : gameWindows(window)) {
+        for (QWidget *w : gameWindows(window) + readingWindows(m_play->assembly())) {
             for (const QLabel *l : w->findChildren<QLabel *>())
                 rooms[roomName(l)] = {l->font(), l->contentsRect(), layoutArea(l), l->alignment(), l->wordWrap(), INT_MAX, zoom};
             for (const QPushButton *b : w->findChildren<QPushButton *>()) {
@@ -638,6 +673,8 @@ void TextFitTest::everyTextFitsWhereTheGameShowsIt()
         case Where::Memo:
         case Where::Caption:
         case Where::Heard:
+        case Where::Terminal:
+        case Where::Scrolls:
             break;
         }
     }

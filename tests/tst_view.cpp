@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +46,7 @@ private slots:
     void fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt();
     void theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture();
     void boxesAndMenusComeAtTheGamesZoom();
+    void everyMenuEntryIsShownWholeAtEveryZoom();
     void choicesAreKeptForTheNextStart();
 
 private:
@@ -363,11 +366,11 @@ void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()
     QMenu *menu = m_play->assembly().settingsMenu();
     QStringList offered;
     for (QAction *action : menu->actions()) {
-        // The switches without a key (captions, language) are not the view's.
+        // The switches without a key (captions, language, volume) are left out.
         if (action->isVisible() && !action->isSeparator() && !action->shortcut().isEmpty())
             offered << action->shortcut().toString();
     }
-    QCOMPARE(offered, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3", "F11"}));
+    QCOMPARE(offered, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3", "F11", "L", "F1"}));
 
     QContextMenuEvent onPicture(QContextMenuEvent::Mouse, QPoint(20, 20), m_play->picm()->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(m_play->picm(), &onPicture);
@@ -388,7 +391,8 @@ void ViewTest::boxesAndMenusComeAtTheGamesZoom()
     QCOMPARE(m_window->zoom(), 3);
     QMenu *menu = m_play->assembly().settingsMenu();
     QCOMPARE(menu->font().pointSizeF(), points * 3);
-    QCOMPARE(menu->findChild<QMenu *>(QStringLiteral("languageMenu"))->font().pointSizeF(), points * 3);
+    for (const char *sub : {"languageMenu", "volumeMenu"})
+        QCOMPARE(menu->findChild<QMenu *>(QLatin1String(sub))->font().pointSizeF(), points * 3);
 
     qreal boxText = 0;
     QTimer::singleShot(0, [&boxText] {
@@ -403,6 +407,58 @@ void ViewTest::boxesAndMenusComeAtTheGamesZoom()
 
     m_play->view().chooseZoom(1);
     QCOMPARE(menu->font().pointSizeF(), points);
+}
+
+namespace {
+
+// The option a menu draws an entry with, which it keeps to itself.
+struct MenuOptions : QMenu
+{
+    static QStyleOptionMenuItem of(const QMenu *menu, const QAction *action)
+    {
+        QStyleOptionMenuItem option;
+        (menu->*(&MenuOptions::initStyleOption))(&option, action);
+        return option;
+    }
+};
+
+// The entry's words drawn in `width`, without its key, its arrow or its highlight.
+QImage drawnEntry(const QMenu *menu, const QAction *action, int width)
+{
+    QStyleOptionMenuItem option = MenuOptions::of(menu, action);
+    option.text = action->text();
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.state &= ~QStyle::State_Selected;
+    option.rect = QRect(QPoint(0, 0), QSize(width, menu->actionGeometry(const_cast<QAction *>(action)).height()));
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    menu->style()->drawControl(QStyle::CE_MenuItem, &option, &painter, menu);
+    return image;
+}
+
+} // namespace
+
+// Drawn in the row the menu gives it, an entry looks as it would with room
+// to spare: none has the middle of its words cut out.
+void ViewTest::everyMenuEntryIsShownWholeAtEveryZoom()
+{
+    QMenu *settings = m_play->assembly().settingsMenu();
+    for (const int zoom : {1, 2, 3, 5}) {
+        m_play->view().chooseZoom(zoom);
+        for (QMenu *menu : {settings, settings->findChild<QMenu *>(QStringLiteral("languageMenu")),
+                            settings->findChild<QMenu *>(QStringLiteral("volumeMenu"))}) {
+            menu->adjustSize();
+            for (const QAction *action : menu->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                const int width = menu->actionGeometry(const_cast<QAction *>(action)).width();
+                const QImage inRow = drawnEntry(menu, action, width);
+                QVERIFY2(inRow == drawnEntry(menu, action, width * 2).copy(inRow.rect()),
+                         qPrintable(QStringLiteral("at %1x: %2").arg(zoom).arg(action->text())));
+            }
+        }
+    }
 }
 
 void ViewTest::choicesAreKeptForTheNextStart()

@@ -433,6 +433,160 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>コルバネ %1</source>
+        <translation>Kolvane %1</translation>
+    </message>
+    <message>
+        <source>一つの部屋を静止画で調べて、金庫を開けるアドベンチャーゲームです。</source>
+        <translation>An adventure in which you explore one room through still pictures and open the safe.</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>「見回す」：部屋の次の眺めに向きを変えます。クローズアップから戻るのもこのボタンです。</source>
+        <translation>“Look around”: turns to the next view of the room. It is also the way back out of a close-up.</translation>
+    </message>
+    <message>
+        <source>「持ち物」：持っている物を見ます。物を選んで「調べる」で調べ、「使う」で次にクリックする所に使い、「戻る」でしまいます。</source>
+        <translation>“Belongings”: shows what you carry. Pick a thing, then “Examine” to look at it, “Use” to use it on the next place you click, or “Back” to put it away.</translation>
+    </message>
+    <message>
+        <source>「メモ帳」：メモ帳を見つけると使えます。「メモ帳を閉じる」で保存します。</source>
+        <translation>“Memo”: usable once you have found the memo pad. “Close the memo pad” saves it.</translation>
+    </message>
+    <message>
+        <source>「終了」：確かめてからゲームを終えます。メモ帳はその前に保存されます。</source>
+        <translation>“Quit”: asks, then ends the game; the memo pad is saved first.</translation>
+    </message>
+    <message>
+        <source>絵をクリックして調べます。ダブルクリックが要る所もあります。</source>
+        <translation>Click on the picture to look at things; some need a double click.</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>絵、ボタン、数字の欄の間を移ります</source>
+        <translation>Move between the picture, the buttons and the number box</translation>
+    </message>
+    <message>
+        <source>矢印キー</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>絵の中で、クリックできる所から所へ移ります</source>
+        <translation>In the picture, go from spot to spot</translation>
+    </message>
+    <message>
+        <source>選んだ所をクリックします</source>
+        <translation>Click the spot in focus</translation>
+    </message>
+    <message>
+        <source>選んだ所をダブルクリックします</source>
+        <translation>Double-click the spot in focus</translation>
+    </message>
+    <message>
+        <source>押している間、クリックできる所を枠で示します</source>
+        <translation>While held, outline every spot that takes a click</translation>
+    </message>
+    <message>
+        <source>メッセージの履歴（メッセージ欄の上でマウスのホイールを上に回しても開きます）</source>
+        <translation>The message history (turning the mouse wheel up over the message line opens it too)</translation>
+    </message>
+    <message>
+        <source>このヘルプ</source>
+        <translation>This help</translation>
+    </message>
+    <message>
+        <source>設定メニュー（背景かボタンの右クリックでも開きます）</source>
+        <translation>The settings menu (a right click on the background or a button opens it too)</translation>
+    </message>
+    <message>
+        <source>全画面表示。F11 か Esc で元に戻ります</source>
+        <translation>Fullscreen; F11 or Esc goes back</translation>
+    </message>
+    <message>
+        <source>1倍から9倍で表示します</source>
+        <translation>Show the game at 1x to 9x</translation>
+    </message>
+    <message>
+        <source>設定メニュー</source>
+        <translation>The settings menu</translation>
+    </message>
+    <message>
+        <source>字幕、言語、表示の倍率と全画面、クリックできる所の枠と指の形のカーソル、音量と消音、メッセージの履歴、このヘルプがあります。</source>
+        <translation>Captions, the language, the zoom and fullscreen, outlines of what can be clicked and a pointing hand over it, the volume and mute, the message history, and this help.</translation>
+    </message>
+    <message>
+        <source>設定は次のファイルに保存されます：%1</source>
+        <translation>The settings are kept in %1</translation>
+    </message>
+    <message>
+        <source>メモ</source>
+        <translation>The memo</translation>
+    </message>
+    <message>
+        <source>メモ帳の中身は次のファイルに保存されます：%1</source>
+        <translation>The memo pad is kept in %1</translation>
+    </message>
+    <message>
+        <source>バージョンとライセンス</source>
+        <translation>Version and licences</translation>
+    </message>
+    <message>
+        <source>バージョン %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>プログラムは MIT ライセンスです。絵と音は CC0 1.0 によりパブリックドメインに提供されています。</source>
+        <translation>The program is under the MIT licence. The pictures and sounds are dedicated to the public domain under CC0 1.0.</translation>
+    </message>
+    <message>
+        <source>ライセンスの全文：%1</source>
+        <translation>The full licences: %1</translation>
+    </message>
+    <message>
+        <source>Qt %1 を使っています（LGPL 3.0）。「Qt について」で詳しく見られます。</source>
+        <translation>Made with Qt %1 (LGPL 3.0); “About Qt” tells more.</translation>
+    </message>
+    <message>
+        <source>ヘルプとバージョン情報</source>
+        <translation>Help and about</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Qt について</source>
+        <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>メッセージの履歴</source>
+        <translation>Message history</translation>
+    </message>
+    <message>
+        <source>これまでのメッセージ（古い順）</source>
+        <translation>The messages so far, oldest first</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Items</name>
     <message>
         <source>カセットテープ</source>
@@ -870,6 +1024,32 @@ You can play on, but the memo pad cannot be saved.</translation>
     <message>
         <source>絵</source>
         <translation>picture</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeMenu</name>
+    <message>
+        <source>音量：消音</source>
+        <translation>Volume: muted</translation>
+    </message>
+    <message>
+        <source>音量：%1%</source>
+        <translation>Volume: %1%</translation>
+    </message>
+    <message>
+        <source>音を消す</source>
+        <translation>Mute</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>一つの部屋を調べて金庫を開けるポイント・アンド・クリックのアドベンチャーゲーム。遊び方はゲームの中で F1 キーを押すと出ます。</source>
+        <translation>A point-and-click adventure in one room: explore it and open the safe. In the game, F1 tells how to play.</translation>
+    </message>
+    <message>
+        <source>日本語 (ja) か英語 (en) で遊びます。選んだ言語は次からも使われます。</source>
+        <translation>Play in Japanese (ja) or English (en), now and from now on.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,13 @@
 
 #include "sound/sounds.h"
 #include "windows/endsignals.h"
+#include "windows/help.h"
+#include "windows/history.h"
 #include "windows/mainwindow.h"
 #include "windows/memowindow.h"
 #include "windows/settingsmenu.h"
 #include "windows/viewcontrol.h"
+#include "windows/volumemenu.h"
 
 #include <QApplication>
 
@@ -33,6 +36,14 @@ GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit ex
 {
     connect(m_window.get(), &MainWindow::closeRequested, this, &GameAssembly::saveAndEnd);
     connect(m_window.get(), &MainWindow::menuRequested, this, [this](QPoint at) { settingsMenu()->popup(at); });
+    VolumeMenu::apply(m_settings, m_sound);
+
+    m_history = new History(*m_window);
+    m_history->setOpening(m_window->message());
+    connect(m_window.get(), &MainWindow::startTextShown, m_history, &History::setOpening);
+    connect(m_window.get(), &MainWindow::shown, m_history, &History::add);
+    connect(m_window.get(), &MainWindow::historyRequested, m_history, &History::open);
+    m_help = new Help(*m_window);
 
     // At logout the session asks first, then ends the game by a quit request
     // or a signal. The notes are saved at the asking, and again at the end,
@@ -47,7 +58,8 @@ GameAssembly::~GameAssembly() = default;
 SettingsMenu *GameAssembly::settingsMenu()
 {
     if (!m_menu) {
-        m_menu = new SettingsMenu(m_settings, m_language, *m_view, m_window.get());
+        m_menu = new SettingsMenu(m_settings, m_language, *m_view, m_sound, {m_history->action(), m_help->action()},
+                                  m_window.get());
         connect(m_menu, &SettingsMenu::shownChanged, m_window.get(), &MainWindow::applySettings);
     }
     return m_menu;

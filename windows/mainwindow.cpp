@@ -23,6 +23,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include <utility>
 
@@ -69,6 +70,7 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     m_labmes->setWordWrap(true);
     m_labmes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labmes->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_labmes->installEventFilter(this);
 
     m_picm = new PictureArea(this);
     placeAt(m_picm, places::picm.x(), places::picm.y(), places::picm.width(), places::picm.height());
@@ -152,8 +154,10 @@ void MainWindow::retranslate()
     setWindowTitle(tr("コルバネ"));
     // The start text stands until the game says something; what the game
     // said last stays as it was said, and the next text comes in the new language.
-    if (m_startTextShown)
+    if (m_startTextShown) {
         m_labmes->setText(tr("「見回す」を押して初めて下さい。"));
+        emit startTextShown(m_labmes->text());
+    }
     m_seeing->setText(tr("見回す"));
     m_motimono->setText(tr("持ち物"));
     m_memoButton->setText(tr("メモ帳"));
@@ -259,18 +263,36 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
         setRevealHeld(false);
 }
 
+// The wheel over the message line: up, as a back log is read in the
+// adventure games that have one.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_labmes || event->type() != QEvent::Wheel)
+        return ZoomedWindow::eventFilter(watched, event);
+    if (static_cast<QWheelEvent *>(event)->angleDelta().y() > 0)
+        emit historyRequested();
+    return true;
+}
+
 void MainWindow::say(const QString &text)
 {
     m_startTextShown = false;
     m_labmes->setText(text);
+    emit shown(text);
     // Every new text is read out, also when it is the same words again.
     m_announcer->announce(text);
+}
+
+QString MainWindow::message() const
+{
+    return m_labmes->text();
 }
 
 void MainWindow::box(const QString &text)
 {
     // The box stands over what the action has changed so far.
     display();
+    emit shown(text);
     QMessageBox box(QMessageBox::NoIcon, appTitle, text, QMessageBox::Ok, this);
     zoomLikeParent(&box);
     box.exec();

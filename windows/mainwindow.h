@@ -55,6 +55,8 @@ public:
     bool loadScreen(const QString &file);
     // What the voice says, until the next click.
     void showCaption(const QString &text);
+    // What the message line shows now.
+    QString message() const;
 
     // Held down, it outlines every spot that takes a click.
     static constexpr int revealKey = Qt::Key_H;
@@ -64,6 +66,13 @@ signals:
     void menuRequested(QPoint globalPos);
     // The frame of any of the three windows was closed.
     void closeRequested();
+    // A text the game showed the player, on the message line or in a box.
+    void shown(const QString &text);
+    // The start text, in each language it is shown in until the game first
+    // speaks.
+    void startTextShown(const QString &text);
+    // The mouse wheel turned up over the message line: the player looks back.
+    void historyRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -72,6 +81,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void zoomChanged() override;
 
 private:

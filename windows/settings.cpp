@@ -167,6 +167,8 @@ Settings Settings::load()
         r.read("revealHotspots", out.revealHotspots);
         r.read("pointingCursor", out.pointingCursor);
         r.read("language", out.language, {u"ja", u"en", u""});
+        r.read("volume", out.volume, 0, 100);
+        r.read("muted", out.muted);
         bad = bad || r.bad();
     }
     if (bad) {
@@ -190,13 +192,15 @@ void Settings::save() const
 
     const QStringList keys{QStringLiteral("zoom"),           QStringLiteral("fullscreen"),
                            QStringLiteral("captions"),       QStringLiteral("revealHotspots"),
-                           QStringLiteral("pointingCursor"), QStringLiteral("language")};
+                           QStringLiteral("pointingCursor"), QStringLiteral("language"),
+                           QStringLiteral("volume"),         QStringLiteral("muted")};
     QStringList ours;
     if (zoom > 0)
         ours << QStringLiteral("zoom=%1").arg(zoom);
     ours << QStringLiteral("fullscreen=") + boolean(fullscreen) << QStringLiteral("captions=") + boolean(captions)
          << QStringLiteral("revealHotspots=") + boolean(revealHotspots)
-         << QStringLiteral("pointingCursor=") + boolean(pointingCursor) << QStringLiteral("language=") + language;
+         << QStringLiteral("pointingCursor=") + boolean(pointingCursor) << QStringLiteral("language=") + language
+         << QStringLiteral("volume=%1").arg(volume) << QStringLiteral("muted=") + boolean(muted);
 
     // What else the file holds stays: other keys, other sections, comments.
     // Lines that make no sense go.
@@ -222,4 +226,9 @@ void Settings::save() const
         return;
     out.write((whole.join(u'\n') + u'\n').toUtf8());
     out.commit();
+}
+
+QString Settings::fileName()
+{
+    return path();
 }

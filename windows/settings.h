@@ -13,12 +13,16 @@ struct Settings
     bool revealHotspots = false;  // outline the enabled hotspots
     bool pointingCursor = false;  // a pointing hand over hotspots
     QString language;             // "ja", "en", or empty for the desktop's
+    int volume = 100;             // percent of each sound's own loudness, on the mixer's scale
+    bool muted = false;
 
     // A value that is missing or makes no sense is the default; one line on
     // standard error says which file was not understood. Only a regular file
     // is read, and one in place of anything else is never written.
     static Settings load();
     void save() const;
+    // Where they are kept.
+    static QString fileName();
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };

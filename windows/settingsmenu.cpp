@@ -1,14 +1,17 @@
 #include "windows/settingsmenu.h"
 
 #include "windows/language.h"
+#include "windows/menustyle.h"
 #include "windows/settings.h"
 #include "windows/viewcontrol.h"
+#include "windows/volumemenu.h"
 
 #include <QActionGroup>
 #include <QEvent>
 #include <QLocale>
 
-SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &view, QWidget *parent)
+SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &view, SoundPlayer &sound,
+                           const QList<QAction *> &readings, QWidget *parent)
     : QMenu(parent)
     , m_settings(settings)
     , m_language(language)
@@ -17,11 +20,13 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &
     setObjectName(QStringLiteral("settingsMenu"));
     // The menus take the window's font, and with it its zoom.
     setAttribute(Qt::WA_WindowPropagation);
+    MenuStyle::use(this);
     m_captions = toggle("captionsAction", &Settings::captions);
 
     m_languages = addMenu(QString());
     m_languages->setObjectName(QStringLiteral("languageMenu"));
     m_languages->setAttribute(Qt::WA_WindowPropagation);
+    MenuStyle::use(m_languages);
     auto *group = new QActionGroup(m_languages);
     for (const char *choice : {"", "ja", "en"}) {
         QAction *action = m_languages->addAction(QString());
@@ -41,6 +46,12 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &
     addSeparator();
     m_reveal = toggle("revealHotspots", &Settings::revealHotspots);
     m_pointing = toggle("pointingCursor", &Settings::pointingCursor);
+    addSeparator();
+    auto *volume = new VolumeMenu(m_settings, sound, this);
+    volume->setAttribute(Qt::WA_WindowPropagation);
+    MenuStyle::use(volume);
+    addMenu(volume);
+    addActions(readings);
     retranslate();
 }
 

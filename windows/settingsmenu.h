@@ -3,18 +3,21 @@
 #include <QMenu>
 
 class Language;
+class SoundPlayer;
 class ViewControl;
 struct Settings;
 
 // The player's settings: captions, the language, the zoom and fullscreen,
-// the hotspot outlines and the pointing hand. Each choice is kept as it is
-// made. None changes the game; they change how it is shown and heard.
+// the hotspot outlines and the pointing hand, the volume. Each choice is kept
+// as it is made. None changes the game; they change how it is shown and
+// heard. Below them, the windows the player reads in, such as the help.
 class SettingsMenu : public QMenu
 {
     Q_OBJECT
 
 public:
-    SettingsMenu(Settings &settings, Language &language, ViewControl &view, QWidget *parent);
+    SettingsMenu(Settings &settings, Language &language, ViewControl &view, SoundPlayer &sound,
+                 const QList<QAction *> &readings, QWidget *parent);
 
     // "ja", "en", or empty for the desktop's: remembered, and shown at once
     // in every window without touching the game.
