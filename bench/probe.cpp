@@ -77,10 +77,17 @@ bool lookAround(int presses)
         }
         nanoseconds << monotonicNs() - start;
         // The first turns are looked at, off the clock: the views come round
-        // after three.
+        // after three. A few rows across the picture tell them apart; a copy
+        // of all of it would be the probe's megabytes in the game's figure
+        // for memory (7.7 MB at 5x).
         if (i < 6) {
-            const QImage shown = picture->grab().toImage();
-            pictures << qHashBits(shown.constBits(), size_t(shown.sizeInBytes()));
+            size_t seen = 0;
+            for (int quarter = 1; quarter < 4; ++quarter) {
+                const QImage row =
+                    picture->grab(QRect(0, picture->height() * quarter / 4, picture->width(), 1)).toImage();
+                seen = qHashBits(row.constBits(), size_t(row.sizeInBytes()), seen);
+            }
+            pictures << seen;
         }
         // Whatever the press left for later is dealt with off the clock too.
         QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "playfolder.h"
 
 #include <QDir>
+#include <QHash>
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QTest>
@@ -35,6 +36,8 @@ private slots:
     void initTestCase();
     void aBrokenPictureEndsTheGameNamingTheFile_data();
     void aBrokenPictureEndsTheGameNamingTheFile();
+    void aPictureChangedSinceItWasShownIsReadAgain_data();
+    void aPictureChangedSinceItWasShownIsReadAgain();
     void aSettingsFileThatMakesNoSenseGivesTheDefaults_data();
     void aSettingsFileThatMakesNoSenseGivesTheDefaults();
 };
@@ -355,6 +358,90 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
     QVERIFY2(boxes.texts[0].contains(reason), qPrintable(boxes.texts[0]));
     QCOMPARE(exits.size(), 1);
     QVERIFY(exits[0] != 0);
+}
+
+void HostileFilesTest::aPictureChangedSinceItWasShownIsReadAgain_data()
+{
+    // `made`: what stands in the place of pic1.rle once it has been shown,
+    // the file written over with `content`, or something else; `sameTime`: its time of
+    // change set back; `reason`: what the box says, empty when a picture is
+    // shown; `shows`: the file whose picture the game shows then.
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("sameTime");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("shows");
+    const auto read = [](const char *name) {
+        QFile file(QDir(QStringLiteral(KOLVANE_DATA_DIR)).filePath(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray good = read("pic1.rle");
+    QByteArray taller = good;
+    qToLittleEndian<qint32>(242, taller.data() + 22);
+    QTest::newRow("a broken one of the same size and time")
+        << QStringLiteral("file") << taller << true << QStringLiteral("larger than the") << QString();
+    QTest::newRow("another picture in its place")
+        << QStringLiteral("file") << read("pic2.rle") << false << QString() << QStringLiteral("pic2.rle");
+    QTest::newRow("written again unchanged") << QStringLiteral("file") << good << false << QString()
+                                             << QStringLiteral("pic1.rle");
+    QTest::newRow("removed") << QStringLiteral("nothing") << QByteArray() << false
+                             << QStringLiteral("the file is missing") << QString();
+    QTest::newRow("a folder in its place") << QStringLiteral("folder") << QByteArray() << false
+                                           << QStringLiteral("it is not a regular file") << QString();
+}
+
+// Turning back to a view shows the file as it is on disk then, not as it
+// was when the view was last shown.
+void HostileFilesTest::aPictureChangedSinceItWasShownIsReadAgain()
+{
+    QFETCH(QString, made);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, sameTime);
+    QFETCH(QString, reason);
+    QFETCH(QString, shows);
+    PlayFolder folder;
+    QList<int> exits;
+    Language language;
+    GameAssembly game(Settings::load(), language, [&](int status) { exits << status; });
+    MainWindow &window = game.window();
+    BoxAnswerer boxes;
+    QWidget *picm = window.findChild<QWidget *>(QStringLiteral("picm"));
+    QHash<QString, QImage> seen;
+    for (int view = 0; view < 3; ++view) {
+        window.game().lookAround();
+        seen.insert(window.game().controls().picture, picm->grab().toImage());
+    }
+    QVERIFY(seen.contains(QStringLiteral("pic1.rle")) && seen.contains(QStringLiteral("pic2.rle")));
+
+    const QString path = folder.path(QStringLiteral("pic1.rle"));
+    struct stat before {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &before), 0);
+    if (made != u"file")
+        QVERIFY(QFile::remove(path));
+    if (made == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (made == u"file") {
+        // Written over in place: the same file, as far as its name and
+        // number go.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        const timespec times[] = {before.st_atim, before.st_mtim};
+        if (sameTime)
+            QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    window.game().lookAround();
+    QCOMPARE(window.game().controls().picture, QStringLiteral("pic1.rle"));
+    if (reason.isEmpty()) {
+        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(exits.isEmpty());
+        QVERIFY(picm->grab().toImage() == seen.value(shows));
+        return;
+    }
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains(reason), qPrintable(boxes.texts[0]));
+    QCOMPARE(exits.size(), 1);
 }
 
 void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -43,6 +44,7 @@ private slots:
     void aClickReachesTheSpotUnderItAtEveryZoom_data();
     void aClickReachesTheSpotUnderItAtEveryZoom();
     void everyPicturePixelBecomesABlock();
+    void theScreenShowsWhatQtPaintsAfterRepaintsOfAFewPixels();
     void twipsRoundEdgesSoTouchingSpotsStillTouch();
     void aChangeOfZoomKeepsTheGameAndMultipliesTheLayout();
     void fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt();
@@ -57,6 +59,8 @@ private slots:
 private:
     // The game at 1x, standing in a scene.
     Game &atOneInScene(int scene);
+    // At 1x, at the word processor with its screen lit: both pictures shown.
+    void withTheScreenLit();
 
     GameWindow *m_play = nullptr;
     MainWindow *m_window = nullptr;
@@ -139,6 +143,15 @@ Game &ViewTest::atOneInScene(int scene)
     return game;
 }
 
+void ViewTest::withTheScreenLit()
+{
+    Game &game = atOneInScene(5);
+    m_window->showPicture(QStringLiteral("pic5.rle"));
+    m_window->loadScreen(QStringLiteral("picword.rle"));
+    game.controls().cpsShown = true;
+    m_window->display();
+}
+
 void ViewTest::theLargestZoomThatFitsIsChosen_data()
 {
     // The screen as the desktop has it, in device pixels, and its scale.
@@ -213,12 +226,7 @@ void ViewTest::aClickReachesTheSpotUnderItAtEveryZoom()
 
 void ViewTest::everyPicturePixelBecomesABlock()
 {
-    MainWindow &window = *m_window;
-    Game &game = atOneInScene(5);
-    window.showPicture(QStringLiteral("pic5.rle"));
-    window.loadScreen(QStringLiteral("picword.rle"));
-    game.controls().cpsShown = true;
-    window.display();
+    withTheScreenLit();
     const QImage one = m_play->picm()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(one.size(), QSize(321, 241));
 
@@ -231,6 +239,37 @@ void ViewTest::everyPicturePixelBecomesABlock()
                 if (shown.pixel(x, y) != one.pixel(x / n, y / n))
                     QFAIL(qPrintable(QStringLiteral("x%1: pixel %2,%3 differs").arg(n).arg(x).arg(y)));
             }
+        }
+    }
+}
+
+// The pictures go straight into the window's image on the screen, not
+// through Qt's drawing, which grab() still uses: the two must agree, also
+// after a repaint of a few pixels under the caption and the outlines, which
+// must be left as they were beside them.
+void ViewTest::theScreenShowsWhatQtPaintsAfterRepaintsOfAFewPixels()
+{
+    MainWindow &window = *m_window;
+    withTheScreenLit();
+    window.showCaption(QStringLiteral("caption"));
+    QTest::keyPress(&window, Qt::Key(MainWindow::revealKey));
+    auto *picture = m_play->picm()->findChild<QWidget *>(QStringLiteral("picture"));
+    QVERIFY(picture);
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto paintedByQt = [&window] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    for (int n : {1, 3}) {
+        m_play->view().chooseZoom(n);
+        window.repaint();
+        QCOMPARE(onScreen().size(), window.size());
+        QVERIFY(onScreen() == paintedByQt());
+        // Edges that cut through blocks, one across the caption.
+        for (const QRect &part : {QRect(7, 5, 40, 31), QRect(101, 520, 13, 200), QRect(0, 0, 1, 1)}) {
+            picture->repaint(part);
+            QVERIFY2(onScreen() == paintedByQt(), qPrintable(QStringLiteral("x%1, after a repaint at %2,%3")
+                                                                 .arg(n).arg(part.x()).arg(part.y())));
         }
     }
 }

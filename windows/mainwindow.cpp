@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -53,7 +54,7 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
 {
     setObjectName(QStringLiteral("sform"));
     installPictureAccess();
-    m_background.set(QPixmap::fromImage(readImage(QStringLiteral(":/background.bmp"), "bmp")));
+    m_background.set(readImage(QStringLiteral(":/background.bmp"), "bmp"));
 
     // Created bottom first, so the stacking comes out as laid down.
     m_announcer = new Announcer(this);
@@ -89,7 +90,6 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     m_inputed = new QLineEdit(QStringLiteral("Text1"), this);
     m_inputed->setObjectName(QStringLiteral("inputed"));
     placeAt(m_inputed, 2280, 5160, 1455, 540);
-    setGothic(m_inputed, 20.25, true);
     m_inputed->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192); color: black;"));
     m_inputed->hide();
 
@@ -225,6 +225,10 @@ void MainWindow::display()
     if (focusHidden)
         (m_seeing->isEnabled() ? m_seeing : m_motimono)->setFocus(Qt::OtherFocusReason);
     m_picm->display(c, m_game.state().scene);
+    // Its bold face is loaded when a puzzle first asks for a number, not
+    // before the window shows.
+    if (c.promptShown && !std::exchange(m_promptSet, true))
+        setGothic(m_inputed, 20.25, true);
     m_inputed->setVisible(c.promptShown);
     m_kimeru->setVisible(c.promptShown);
     // What the player types next answers the prompt that just asked. The box
@@ -308,10 +312,10 @@ bool MainWindow::confirmQuit()
     return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<QPixmap> MainWindow::load(const QString &file)
+std::optional<QImage> MainWindow::load(const QString &file)
 {
     QString problem;
-    const QImage image = readPicture(file, &problem);
+    const QImage image = m_pictures.read(file, &problem);
     if (image.isNull()) {
         ZoomedBox box(QMessageBox::Critical, appTitle,
                       tr("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem), QMessageBox::Ok,
@@ -319,12 +323,12 @@ std::optional<QPixmap> MainWindow::load(const QString &file)
         box.exec();
         return std::nullopt;
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 bool MainWindow::showPicture(const QString &file)
 {
-    const std::optional<QPixmap> picture = load(file);
+    const std::optional<QImage> picture = load(file);
     if (picture)
         m_picm->setPicture(*picture);
     return picture.has_value();
@@ -332,7 +336,7 @@ bool MainWindow::showPicture(const QString &file)
 
 bool MainWindow::loadScreen(const QString &file)
 {
-    const std::optional<QPixmap> screen = load(file);
+    const std::optional<QImage> screen = load(file);
     if (screen)
         m_picm->setScreen(*screen);
     return screen.has_value();
@@ -349,7 +353,7 @@ void MainWindow::beginCommand()
     m_caption->hide();
 }
 
-void MainWindow::paintEvent(QPaintEvent *)
+void MainWindow::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect game(origin(), zoom::toScreen(sformPlace, zoom()).size());
@@ -357,7 +361,7 @@ void MainWindow::paintEvent(QPaintEvent *)
         p.fillRect(rect(), Qt::black);
     // The background is a pixel wider than the window.
     p.setClipRect(game);
-    m_background.draw(p, game.topLeft(), zoom());
+    m_background.draw(p, game.topLeft(), zoom(), event->region());
 }
 
 void MainWindow::zoomChanged()

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "windows/picturecache.h"
 #include "windows/placement.h"
 #include "windows/zoomedwindow.h"
 
 #include <QList>
-#include <QPixmap>
+#include <QImage>
 
 #include <optional>
 
@@ -90,7 +91,7 @@ private:
     void belongings();
     void openMemo();
     void ok();
-    std::optional<QPixmap> load(const QString &file);
+    std::optional<QImage> load(const QString &file);
     void retranslate();
     void orderTabs();
     void setRevealHeld(bool held);
@@ -99,10 +100,12 @@ private:
     MemoPad &m_memo;
     const Settings &m_settings;
     ZoomedPicture m_background;
+    PictureCache m_pictures;
     QList<QAction *> m_shared;
     bool m_startTextShown = true;
     bool m_numberAsked = false;
     bool m_revealHeld = false;
+    bool m_promptSet = false;
 
     QLabel *m_labmes = nullptr;
     Announcer *m_announcer = nullptr;

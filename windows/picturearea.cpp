@@ -28,6 +28,9 @@ PictureArea::PictureArea(QWidget *parent)
     // Made bottom first, so the stacking comes out as the room has it.
     m_picture = new Spot(QStringLiteral("picture"), this);
     m_picture->setPlace(QRect(QPoint(0, 0), places::picm.size()));
+    // It covers the whole area, whose black then shows only beside a
+    // picture smaller than the area, painted by the picture's spot itself.
+    m_picture->setAttribute(Qt::WA_OpaquePaintEvent);
     for (int i = 0; i < hotspotCount - 1; ++i)
         m_spots[i] = new Spot(QStringLiteral("cp%1").arg(i + 1), this);
     m_screen = new Spot(QStringLiteral("cps"), this);
@@ -38,12 +41,12 @@ PictureArea::PictureArea(QWidget *parent)
     m_picture->installEventFilter(this);
 }
 
-void PictureArea::setPicture(const QPixmap &picture)
+void PictureArea::setPicture(const QImage &picture)
 {
     m_picture->setPicture(picture);
 }
 
-void PictureArea::setScreen(const QPixmap &screen)
+void PictureArea::setScreen(const QImage &screen)
 {
     m_screen->setPicture(screen);
     m_screen->setPlace(QRect(places::cps, screen.size() * twips::perPixel));

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QRegion>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -35,8 +35,8 @@ public:
     // Shows the spots where the rules placed them, switched on or off, and
     // the screen when it is lit; names them as they are in `scene`.
     void display(const Controls &controls, int scene);
-    void setPicture(const QPixmap &picture);
-    void setScreen(const QPixmap &screen);
+    void setPicture(const QImage &picture);
+    void setScreen(const QImage &screen);
 
     // The stops in the order the keys take them.
     const QList<Spot *> &stops() const { return m_stops; }

@@ -2,9 +2,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QMargins>
-#include <QPixmap>
 #include <QRect>
+#include <QRegion>
 
 class QPainter;
 
@@ -40,13 +41,19 @@ int fitting(QSize area, qreal scale, QSize window, QMargins frame = {});
 class ZoomedPicture
 {
 public:
-    void set(const QPixmap &picture) { m_picture = picture; }
+    void set(const QImage &picture);
     bool isNull() const { return m_picture.isNull(); }
-    // `at` is in the painter's own pixels, already zoomed.
-    void draw(QPainter &painter, QPoint at, int zoom) const;
+    QSize size() const { return m_picture.size(); }
+    bool isOpaque() const { return !m_picture.isNull() && !m_picture.hasAlphaChannel(); }
+    // `at` is in the painter's own pixels, already zoomed; `painted` is the
+    // region being painted, as the paint event gives it.
+    void draw(QPainter &painter, QPoint at, int zoom, const QRegion &painted) const;
 
 private:
-    QPixmap m_picture;
+    bool drawBlocks(QPainter &painter, QPoint at, int zoom, const QRegion &painted) const;
+
+    QImage m_picture;
+    QList<QRgb> m_colours; // all 256 of an 8-bit picture, for drawing it
 };
 
 // The proportional Japanese Gothic the game is set in, unzoomed, `points`

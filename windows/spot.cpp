@@ -2,6 +2,7 @@
 
 #include "windows/focusframe.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 Spot::Spot(const QString &name, QWidget *parent)
@@ -31,7 +32,7 @@ void Spot::showPlace()
     setGeometry(zoom::toScreen(m_place, m_zoom));
 }
 
-void Spot::setPicture(const QPixmap &picture)
+void Spot::setPicture(const QImage &picture)
 {
     m_picture.set(picture);
     update();
@@ -53,11 +54,20 @@ void Spot::setFramed(bool framed)
     }
 }
 
-void Spot::paintEvent(QPaintEvent *)
+void Spot::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
+    // An opaque spot paints all of itself, so nothing under it is painted
+    // first only to be painted over.
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QRegion bare(rect());
+        if (m_picture.isOpaque())
+            bare -= QRect(QPoint(0, 0), m_picture.size() * m_zoom);
+        for (const QRect &r : bare)
+            p.fillRect(r, palette().window());
+    }
     if (!m_picture.isNull())
-        m_picture.draw(p, QPoint(0, 0), m_zoom);
+        m_picture.draw(p, QPoint(0, 0), m_zoom, event->region());
     // Around what shows of it: a spot may reach past the picture's edge.
     const QRect shown = parentWidget() ? rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()) : rect();
     if (m_outlined)

@@ -31,7 +31,7 @@ public:
     bool knownToReaders() const { return m_known; }
     void setKnownToReaders(bool known) { m_known = known; }
 
-    void setPicture(const QPixmap &picture);
+    void setPicture(const QImage &picture);
     // An outline, for a player who wants to see where the spots are.
     void setOutlined(bool outlined);
     // The focus frame: the picture area says which spot the keys are on.

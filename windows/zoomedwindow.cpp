@@ -11,6 +11,9 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+
+#include <utility>
 
 ZoomedWindow::ZoomedWindow(const QRect &twips, QWidget *parent)
     : QWidget(parent)
@@ -18,15 +21,27 @@ ZoomedWindow::ZoomedWindow(const QRect &twips, QWidget *parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // The largest drawing, so docks and task switchers scale it down sharply;
-    // decoded once for all three windows.
-    static const QIcon icon(QPixmap::fromImage(readImage(QStringLiteral(":/icon256.png"), "png")));
-    setWindowIcon(icon);
     // The place is kept at 1x: a zoomed window grows from where the game
     // would put it, and moves only when it would not be seen whole.
     const QRect client = twips::toPixels(twips);
     setFixedSize(client.size());
     keepOnScreen(client);
+}
+
+bool ZoomedWindow::event(QEvent *event)
+{
+    // The icon is given once the window is on the screen: decoding it and
+    // sending a quarter of a megabyte to the X server would otherwise come
+    // before the window is mapped.
+    if (event->type() == QEvent::Paint && !std::exchange(m_painted, true)) {
+        QTimer::singleShot(0, this, [this] {
+            // The largest drawing, so docks and task switchers scale it
+            // down sharply; decoded once for all three windows.
+            static const QIcon icon(QPixmap::fromImage(readImage(QStringLiteral(":/icon256.png"), "png")));
+            setWindowIcon(icon);
+        });
+    }
+    return QWidget::event(event);
 }
 
 void ZoomedWindow::placeAt(QWidget *child, int left, int top, int width, int height)

@@ -46,6 +46,7 @@ protected:
     void showPixels(QLabel *label, const QImage &picture);
     // For children that lay out children of their own.
     virtual void zoomChanged() {}
+    bool event(QEvent *event) override;
 
 private:
     struct Laid
@@ -61,4 +62,5 @@ private:
     int m_zoom = 1;
     QPoint m_origin;
     QHash<QWidget *, Laid> m_laid;
+    bool m_painted = false;
 };
