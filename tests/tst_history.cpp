@@ -1,3 +1,4 @@
+#include "windows/focusframe.h"
 #include "windows/history.h"
 #include "windows/mainwindow.h"
 #include "windows/settingsmenu.h"
@@ -35,6 +36,7 @@ private slots:
 
 private:
     QListWidget *list() const;
+    bool rowsClearTheFocusFrame(int zoom) const;
     QStringList listed() const;
     bool opened() const;
 
@@ -77,6 +79,17 @@ QListWidget *HistoryTest::list() const
 {
     QWidget *window = m_play->assembly().history().window();
     return window ? window->findChild<QListWidget *>(QStringLiteral("historyList")) : nullptr;
+}
+
+// A row's words stand inside the frame the current row is drawn with.
+bool HistoryTest::rowsClearTheFocusFrame(int zoom) const
+{
+    const int words = QFontMetrics(list()->font()).height();
+    for (int i = 0; i < list()->count(); ++i) {
+        if (list()->visualItemRect(list()->item(i)).height() < words + 2 * marks::focusFrameWidth(zoom))
+            return false;
+    }
+    return list()->count() > 0;
 }
 
 QStringList HistoryTest::listed() const
@@ -198,6 +211,7 @@ void HistoryTest::itFollowsTheZoomAndTheLanguage()
     history.open();
     const QSize atOne = history.window()->size();
     const int pixelsAtOne = QFontInfo(list()->font()).pixelSize();
+    QVERIFY(rowsClearTheFocusFrame(1));
     history.window()->close();
 
     m_play->view().chooseZoom(3);
@@ -205,6 +219,7 @@ void HistoryTest::itFollowsTheZoomAndTheLanguage()
     history.open();
     QCOMPARE(history.window()->size(), atOne * 3);
     QCOMPARE(QFontInfo(list()->font()).pixelSize(), pixelsAtOne * 3);
+    QVERIFY(rowsClearTheFocusFrame(3));
     QCOMPARE(history.window()->windowTitle(), QStringLiteral("Message history"));
     // What was shown stays as it was shown.
     QCOMPARE(listed().constFirst(), opening);

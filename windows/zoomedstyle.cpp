@@ -3,6 +3,7 @@
 #include "windows/focusframe.h"
 #include "windows/placement.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -80,6 +81,10 @@ void ZoomedStyle::dress(QWidget *widget)
 int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     const int at1 = QProxyStyle::pixelMetric(metric, option, widget);
+    // A list's rows keep their words clear of the focus frame drawn inside
+    // them; the style's own margin is narrower than the game's frame.
+    if (metric == PM_FocusFrameHMargin && !m_atOne && qobject_cast<const QAbstractItemView *>(widget))
+        return qMax(at1 * m_zoom, marks::focusFrameWidth(m_zoom));
     // Negative values are not lengths but "ask the layout".
     return m_atOne || at1 <= 0 ? at1 : at1 * m_zoom;
 }
@@ -97,6 +102,11 @@ int ZoomedStyle::layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::C
 QSize ZoomedStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
                                     const QWidget *widget) const
 {
+    if (type == CT_ItemViewItem && !m_atOne) {
+        // Room above and below a row's words for the focus frame.
+        const QSize row = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        return row.isValid() ? row + QSize(0, 2 * marks::focusFrameWidth(m_zoom)) : row;
+    }
     if (m_zoom == 1 || m_atOne)
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
     const std::unique_ptr<QStyleOption> small = atOne(option, widget, m_zoom);
