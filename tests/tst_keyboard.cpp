@@ -249,7 +249,7 @@ void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName()
     Game &game = m_play->game();
     putInScene(game, scene);
     game.controls().enabled(Hotspot::Cp5) = scene != 10;
-    if (scene == 13)
+    if (scene == finalScene)
         game.controls().hotspotEnabled.fill(false);
     game.changed();
 
