@@ -11,8 +11,9 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -25,30 +26,45 @@ QFont shrunk(QFont font, int n)
     return font;
 }
 
+// A style option is copied by its own type: the types share no virtual
+// destructor, so a copy can only be held as what it is.
+using OptionCopy = std::variant<std::monostate, QStyleOptionMenuItem, QStyleOptionButton, QStyleOptionFrame,
+                                QStyleOptionSlider>;
+
+QStyleOption *held(OptionCopy &copy)
+{
+    return std::visit(
+        [](auto &option) -> QStyleOption * {
+            if constexpr (std::is_same_v<std::decay_t<decltype(option)>, std::monostate>)
+                return nullptr;
+            else
+                return &option;
+        },
+        copy);
+}
+
 // The option as it would come at 1x, for the kinds the boxes, menus and
 // windows size: text measured in the unzoomed font, widths taken back.
-std::unique_ptr<QStyleOption> atOne(const QStyleOption *option, const QWidget *widget, int n)
+OptionCopy atOne(const QStyleOption *option, const QWidget *widget, int n)
 {
-    std::unique_ptr<QStyleOption> out;
+    OptionCopy out;
     if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
-        auto *copy = new QStyleOptionMenuItem(*item);
-        copy->font = shrunk(item->font, n);
-        copy->reservedShortcutWidth = item->reservedShortcutWidth / n;
-        copy->maxIconWidth = item->maxIconWidth / n;
-        out.reset(copy);
+        auto &copy = out.emplace<QStyleOptionMenuItem>(*item);
+        copy.font = shrunk(item->font, n);
+        copy.reservedShortcutWidth = item->reservedShortcutWidth / n;
+        copy.maxIconWidth = item->maxIconWidth / n;
     } else if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-        auto *copy = new QStyleOptionButton(*button);
-        copy->iconSize = button->iconSize / n;
-        out.reset(copy);
+        auto &copy = out.emplace<QStyleOptionButton>(*button);
+        copy.iconSize = button->iconSize / n;
     } else if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
-        out = std::make_unique<QStyleOptionFrame>(*frame);
+        out.emplace<QStyleOptionFrame>(*frame);
     } else if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
-        out = std::make_unique<QStyleOptionSlider>(*slider);
-    } else {
-        return nullptr;
+        out.emplace<QStyleOptionSlider>(*slider);
     }
-    out->fontMetrics = QFontMetrics(shrunk(widget ? widget->font() : QApplication::font(), n));
-    out->rect = QRect(option->rect.topLeft() / n, option->rect.size() / n);
+    if (QStyleOption *copy = held(out)) {
+        copy->fontMetrics = QFontMetrics(shrunk(widget ? widget->font() : QApplication::font(), n));
+        copy->rect = QRect(option->rect.topLeft() / n, option->rect.size() / n);
+    }
     return out;
 }
 
@@ -109,12 +125,13 @@ QSize ZoomedStyle::sizeFromContents(ContentsType type, const QStyleOption *optio
     }
     if (m_zoom == 1 || m_atOne)
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
-    const std::unique_ptr<QStyleOption> small = atOne(option, widget, m_zoom);
+    OptionCopy copy = atOne(option, widget, m_zoom);
+    const QStyleOption *small = held(copy);
     if (!small)
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
     const QSize in((contents.width() + m_zoom - 1) / m_zoom, (contents.height() + m_zoom - 1) / m_zoom);
     const bool was = std::exchange(m_atOne, true);
-    const QSize out = QProxyStyle::sizeFromContents(type, small.get(), in, widget);
+    const QSize out = QProxyStyle::sizeFromContents(type, small, in, widget);
     m_atOne = was;
     return QSize(out.width() < 0 ? out.width() : out.width() * m_zoom,
                  out.height() < 0 ? out.height() : out.height() * m_zoom);
