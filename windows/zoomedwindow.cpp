@@ -35,9 +35,10 @@ bool ZoomedWindow::event(QEvent *event)
     // before the window is mapped.
     if (event->type() == QEvent::Paint && !std::exchange(m_painted, true)) {
         QTimer::singleShot(0, this, [this] {
-            // The largest drawing, so docks and task switchers scale it
-            // down sharply; decoded once for all three windows.
-            static const QIcon icon(QPixmap::fromImage(readImage(QStringLiteral(":/icon256.png"), "png")));
+            // Large enough for task switchers to scale down sharply; docks
+            // take the installed theme's larger drawings by the menu entry.
+            // Decoded once for all three windows.
+            static const QIcon icon(QPixmap::fromImage(readImage(QStringLiteral(":/icon128.png"), "png")));
             setWindowIcon(icon);
         });
     }
