@@ -1,12 +1,12 @@
-#include "windows/desktopscale.h"
-#include "windows/endsignals.h"
+#include "windows/zoom/desktopscale.h"
+#include "windows/desktop/endsignals.h"
 #include "windows/gameassembly.h"
-#include "windows/language.h"
-#include "windows/mainwindow.h"
-#include "windows/onegame.h"
-#include "windows/placement.h"
-#include "windows/settings.h"
-#include "windows/sessionbus.h"
+#include "windows/desktop/language.h"
+#include "windows/views/mainwindow.h"
+#include "windows/desktop/onegame.h"
+#include "windows/zoom/placement.h"
+#include "windows/desktop/settings.h"
+#include "windows/desktop/sessionbus.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -4,8 +4,8 @@
 // executable that links Qt Widgets alone. What it reports comes from the
 // bench's probe, loaded into it as into the game.
 
-#include "windows/desktopscale.h"
-#include "windows/placement.h"
+#include "windows/zoom/desktopscale.h"
+#include "windows/zoom/placement.h"
 
 #include <QApplication>
 #include <QLabel>

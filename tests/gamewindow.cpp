@@ -1,11 +1,11 @@
 #include "gamewindow.h"
 
-#include "windows/twips.h"
-#include "windows/itemswindow.h"
-#include "windows/language.h"
-#include "windows/picturearea.h"
-#include "windows/spot.h"
-#include "windows/memowindow.h"
+#include "base/twips.h"
+#include "windows/views/itemswindow.h"
+#include "windows/desktop/language.h"
+#include "windows/picture/picturearea.h"
+#include "windows/picture/spot.h"
+#include "windows/views/memowindow.h"
 
 #include <QFile>
 #include <QLabel>

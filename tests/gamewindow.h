@@ -1,7 +1,7 @@
 #pragma once
 
 #include "windows/gameassembly.h"
-#include "windows/mainwindow.h"
+#include "windows/views/mainwindow.h"
 #include "boxes.h"
 #include "playfolder.h"
 

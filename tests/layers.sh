@@ -20,8 +20,8 @@ check sound '#include *"windows/' 'the sound layer knows no window'
 # A file and its header are one unit; two units that include each other are
 # one tangle that reads as two.
 units() { ls "$@" 2>/dev/null | sed -E 's/\.(h|cpp)$//' | sort -u; }
-includes() { grep -hoE '#include *"[a-z]+/[a-z0-9_]+\.h"' "$1".h "$1".cpp 2>/dev/null | sed -E 's/.*"(.*)\.h"/\1/' | grep -vx "$1"; }
-for unit in $(units rules/*.* sound/*.* windows/*.*); do
+includes() { grep -hoE '#include *"[a-z]+/([a-z]+/)?[a-z0-9_]+\.h"' "$1".h "$1".cpp 2>/dev/null | sed -E 's/.*"(.*)\.h"/\1/' | grep -vx "$1"; }
+for unit in $(units base/*.* rules/*.* sound/*.* windows/*.* windows/*/*.*); do
     for other in $(includes "$unit"); do
         if includes "$other" | grep -qx "$unit"; then
             echo "$unit and $other include each other"
@@ -34,7 +34,7 @@ done
 # namespace scope that is not const would be state shared by all of them.
 # A signal handler is the one exception: it can reach nothing else than a
 # volatile sig_atomic_t.
-if grep -nE '^(static |inline )?[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&]+[A-Za-z_][A-Za-z0-9_]*( *(=|\{)[^;]*)?;$' windows/*.h windows/*.cpp \
+if grep -nE '^(static |inline )?[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&]+[A-Za-z_][A-Za-z0-9_]*( *(=|\{)[^;]*)?;$' windows/*.h windows/*.cpp windows/*/*.h windows/*/*.cpp \
         | grep -vE ':(const|constexpr|using|typedef|class|struct|enum|friend|extern|return|template|namespace|inline constexpr|static const|static constexpr|volatile sig_atomic_t)\b'; then
     echo "windows: mutable state at namespace scope"
     status=1

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/announcer.h"
+#include "windows/views/announcer.h"
 
 #include <QAccessible>
 #include <QStringList>

@@ -176,7 +176,7 @@ def main():
     japanese = re.compile(r"[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
     for layer in LAYERS:
         path = root / layer
-        files = [path] if path.is_file() else sorted(path.glob("*.cpp")) + sorted(path.glob("*.h"))
+        files = [path] if path.is_file() else sorted(path.rglob("*.cpp")) + sorted(path.rglob("*.h"))
         for file in files:
             for text in literals(file.read_text(encoding="utf-8")):
                 if japanese.search(text) and text not in sources and text not in NOT_SHOWN:

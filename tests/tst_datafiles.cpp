@@ -1,4 +1,4 @@
-#include "windows/picturefile.h"
+#include "windows/picture/picturefile.h"
 #include "rules/scenes.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "windows/mainwindow.h"
-#include "windows/twips.h"
-#include "windows/itemswindow.h"
-#include "windows/memowindow.h"
+#include "windows/views/mainwindow.h"
+#include "base/twips.h"
+#include "windows/views/itemswindow.h"
+#include "windows/views/memowindow.h"
 #include "gamewindow.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "windows/help.h"
-#include "windows/mainwindow.h"
-#include "windows/settings.h"
-#include "windows/settingsmenu.h"
+#include "windows/views/help.h"
+#include "windows/views/mainwindow.h"
+#include "windows/desktop/settings.h"
+#include "windows/views/settingsmenu.h"
 #include "windows/viewcontrol.h"
 #include "gamewindow.h"
 

@@ -1,8 +1,8 @@
 #include "windows/gameassembly.h"
-#include "windows/language.h"
-#include "windows/mainwindow.h"
+#include "windows/desktop/language.h"
+#include "windows/views/mainwindow.h"
 #include "windows/viewcontrol.h"
-#include "windows/picturefile.h"
+#include "windows/picture/picturefile.h"
 #include "boxes.h"
 #include "playfolder.h"
 

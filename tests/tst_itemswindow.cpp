@@ -1,5 +1,5 @@
-#include "windows/mainwindow.h"
-#include "windows/itemswindow.h"
+#include "windows/views/mainwindow.h"
+#include "windows/views/itemswindow.h"
 #include "gamewindow.h"
 
 #include <QLabel>

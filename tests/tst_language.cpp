@@ -1,8 +1,8 @@
-#include "windows/itemswindow.h"
-#include "windows/language.h"
-#include "windows/mainwindow.h"
-#include "windows/settingsmenu.h"
-#include "windows/memowindow.h"
+#include "windows/views/itemswindow.h"
+#include "windows/desktop/language.h"
+#include "windows/views/mainwindow.h"
+#include "windows/views/settingsmenu.h"
+#include "windows/views/memowindow.h"
 #include "gamewindow.h"
 
 #include <QAbstractButton>

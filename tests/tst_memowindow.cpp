@@ -1,7 +1,7 @@
-#include "windows/mainwindow.h"
-#include "windows/itemswindow.h"
-#include "windows/endsignals.h"
-#include "windows/memowindow.h"
+#include "windows/views/mainwindow.h"
+#include "windows/views/itemswindow.h"
+#include "windows/desktop/endsignals.h"
+#include "windows/views/memowindow.h"
 #include "rules/memopad.h"
 #include "gamewindow.h"
 

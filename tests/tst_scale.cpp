@@ -1,7 +1,7 @@
-#include "windows/desktopscale.h"
-#include "windows/mainwindow.h"
-#include "windows/picturefile.h"
-#include "windows/placement.h"
+#include "windows/zoom/desktopscale.h"
+#include "windows/views/mainwindow.h"
+#include "windows/picture/picturefile.h"
+#include "windows/zoom/placement.h"
 #include "gamewindow.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "windows/onegame.h"
+#include "windows/desktop/onegame.h"
 #include "boxes.h"
 #include "playfolder.h"
 

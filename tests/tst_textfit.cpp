@@ -1,9 +1,9 @@
-#include "windows/help.h"
-#include "windows/history.h"
-#include "windows/itemswindow.h"
-#include "windows/mainwindow.h"
-#include "windows/settingsmenu.h"
-#include "windows/memowindow.h"
+#include "windows/views/help.h"
+#include "windows/views/history.h"
+#include "windows/views/itemswindow.h"
+#include "windows/views/mainwindow.h"
+#include "windows/views/settingsmenu.h"
+#include "windows/views/memowindow.h"
 #include "gamewindow.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/pictureplaces.h"
-#include "windows/twips.h"
+#include "base/pictureplaces.h"
+#include "base/twips.h"
 
 #include <QImage>
 

@@ -1,14 +1,14 @@
 #include "windows/gameassembly.h"
 
 #include "sound/sounds.h"
-#include "windows/endsignals.h"
-#include "windows/help.h"
-#include "windows/history.h"
-#include "windows/mainwindow.h"
-#include "windows/memowindow.h"
-#include "windows/settingsmenu.h"
+#include "windows/desktop/endsignals.h"
+#include "windows/views/help.h"
+#include "windows/views/history.h"
+#include "windows/views/mainwindow.h"
+#include "windows/views/memowindow.h"
+#include "windows/views/settingsmenu.h"
 #include "windows/viewcontrol.h"
-#include "windows/volumemenu.h"
+#include "windows/views/volumemenu.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "rules/memopad.h"
 #include "rules/stage.h"
 #include "sound/player.h"
-#include "windows/settings.h"
+#include "windows/desktop/settings.h"
 
 #include <QObject>
 

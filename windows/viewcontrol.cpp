@@ -1,8 +1,8 @@
 #include "windows/viewcontrol.h"
 
-#include "windows/mainwindow.h"
-#include "windows/settings.h"
-#include "windows/twips.h"
+#include "windows/views/mainwindow.h"
+#include "windows/desktop/settings.h"
+#include "base/twips.h"
 
 #include <QAction>
 #include <QActionGroup>

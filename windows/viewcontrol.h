@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/placement.h"
+#include "windows/zoom/placement.h"
 
 #include <QList>
 #include <QObject>

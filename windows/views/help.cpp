@@ -1,0 +1,155 @@
+#include "windows/views/help.h"
+
+#include "windows/views/readingwindow.h"
+#include "windows/desktop/settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace {
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// Where an install keeps the licences: share/doc/kolvane beside
+// libexec/kolvane, whatever the prefix. Empty when run from a build.
+QString licenceFolder()
+{
+    const QDir docs(QCoreApplication::applicationDirPath() + QStringLiteral("/../../share/doc/kolvane"));
+    return docs.exists() ? QDir::cleanPath(docs.absolutePath()) : QString();
+}
+
+} // namespace
+
+Help::Help(ZoomedWindow &mainWindow)
+    : QObject(&mainWindow)
+    , m_main(mainWindow)
+{
+    m_action = new QAction(this);
+    m_action->setObjectName(QStringLiteral("helpAction"));
+    m_action->setShortcut(key);
+    connect(m_action, &QAction::triggered, this, &Help::open);
+    mainWindow.addAction(m_action);
+    mainWindow.installEventFilter(this);
+    retranslate();
+}
+
+QString Help::text()
+{
+    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
+                       .arg(escaped(tr("コルバネ %1").arg(QStringLiteral(KOLVANE_VERSION))),
+                            escaped(tr("一つの部屋を静止画で調べて、金庫を開けるアドベンチャーゲームです。")));
+
+    html += QStringLiteral("<h3>%1</h3><ul>").arg(escaped(tr("遊び方")));
+    for (const QString &line :
+         {tr("「見回す」：部屋の次の眺めに向きを変えます。クローズアップから戻るのもこのボタンです。"),
+          tr("「持ち物」：持っている物を見ます。物を選んで「調べる」で調べ、「使う」で次にクリックする所に使い、「戻る」でしまいます。"),
+          tr("「メモ帳」：メモ帳を見つけると使えます。「メモ帳を閉じる」で保存します。"),
+          tr("「終了」：確かめてからゲームを終えます。メモ帳はその前に保存されます。"),
+          tr("絵をクリックして調べます。ダブルクリックが要る所もあります。")})
+        html += QStringLiteral("<li>%1</li>").arg(escaped(line));
+    html += QStringLiteral("</ul>");
+
+    html += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"2\">").arg(escaped(tr("キー")));
+    const QList<std::pair<QString, QString>> keys{
+        {QStringLiteral("Tab, Shift+Tab"), tr("絵、ボタン、数字の欄の間を移ります")},
+        {tr("矢印キー"), tr("絵の中で、クリックできる所から所へ移ります")},
+        {QStringLiteral("Enter, Space"), tr("選んだ所をクリックします")},
+        {QStringLiteral("Shift+Enter"), tr("選んだ所をダブルクリックします")},
+        {QStringLiteral("H"), tr("押している間、クリックできる所を枠で示します")},
+        {QStringLiteral("L"), tr("メッセージの履歴（メッセージ欄の上でマウスのホイールを上に回しても開きます）")},
+        {QStringLiteral("F1"), tr("このヘルプ")},
+        {QStringLiteral("F10"), tr("設定メニュー（背景かボタンの右クリックでも開きます）")},
+        {QStringLiteral("F11"), tr("全画面表示。F11 か Esc で元に戻ります")},
+        {QStringLiteral("Ctrl+1 … Ctrl+9"), tr("1倍から9倍で表示します")},
+    };
+    for (const auto &[name, what] : keys)
+        html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(escaped(name), escaped(what));
+    html += QStringLiteral("</table>");
+
+    html += QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
+                .arg(escaped(tr("設定メニュー")),
+                     escaped(tr("字幕、言語、表示の倍率と全画面、クリックできる所の枠と指の形のカーソル、"
+                                "音量と消音、メッセージの履歴、このヘルプがあります。")),
+                     escaped(tr("設定は次のファイルに保存されます：%1")
+                                 .arg(QDir::toNativeSeparators(Settings::fileName()))));
+
+    html += QStringLiteral("<h3>%1</h3><p>%2</p>")
+                .arg(escaped(tr("メモ")),
+                     escaped(tr("メモ帳の中身は次のファイルに保存されます：%1")
+                                 .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(
+                                     QStringLiteral("kolvamemo.txt"))))));
+
+    html += QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
+                .arg(escaped(tr("バージョンとライセンス")), escaped(tr("バージョン %1").arg(QStringLiteral(KOLVANE_VERSION))),
+                     escaped(tr("プログラムは MIT ライセンスです。絵と音は CC0 1.0 によりパブリックドメインに提供されています。")));
+    const QString licences = licenceFolder();
+    if (!licences.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(escaped(tr("ライセンスの全文：%1").arg(QDir::toNativeSeparators(licences))));
+    html += QStringLiteral("<p>%1</p>")
+                .arg(escaped(tr("Qt %1 を使っています（LGPL 3.0）。「Qt について」で詳しく見られます。")
+                                 .arg(QString::fromLatin1(qVersion()))));
+    return html;
+}
+
+QWidget *Help::window() const
+{
+    return m_window;
+}
+
+void Help::open()
+{
+    if (!m_window) {
+        m_window = new ReadingWindow(QStringLiteral("help"), QRect(1620, 1590, 7455, 5970), m_main);
+
+        m_text = new QTextBrowser(m_window);
+        m_text->setObjectName(QStringLiteral("helpText"));
+        m_window->placeAt(m_text, 120, 120, 7215, 5205);
+        m_window->setGothic(m_text, 10.5);
+        m_text->setOpenLinks(false);
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+        m_aboutQt = new QPushButton(m_window);
+        m_aboutQt->setObjectName(QStringLiteral("aboutQt"));
+        m_aboutQt->setAutoDefault(false);
+        m_window->placeAt(m_aboutQt, 3960, 5445, 1455, 375);
+        connect(m_aboutQt, &QPushButton::clicked, m_window, [this] { QMessageBox::aboutQt(m_window); });
+        m_close = new QPushButton(m_window);
+        m_close->setObjectName(QStringLiteral("helpClose"));
+        m_close->setAutoDefault(false);
+        m_window->placeAt(m_close, 5760, 5445, 1455, 375);
+        connect(m_close, &QPushButton::clicked, m_window, &QWidget::close);
+        m_window->setTabOrder(m_text, m_aboutQt);
+        m_window->setTabOrder(m_aboutQt, m_close);
+    }
+    // The paths and the language are those of now.
+    retranslate();
+    m_text->setHtml(text());
+    m_window->open();
+    m_text->setFocus();
+}
+
+bool Help::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    return false;
+}
+
+void Help::retranslate()
+{
+    m_action->setText(tr("ヘルプとバージョン情報"));
+    if (!m_window)
+        return;
+    m_window->setWindowTitle(tr("ヘルプ"));
+    m_text->setAccessibleName(tr("ヘルプ"));
+    m_aboutQt->setText(tr("Qt について"));
+    m_close->setText(tr("閉じる"));
+}

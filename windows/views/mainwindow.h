@@ -1,0 +1,122 @@
+#pragma once
+
+#include "windows/picture/picturecache.h"
+#include "windows/zoom/placement.h"
+#include "windows/zoom/zoomedwindow.h"
+
+#include <QList>
+#include <QImage>
+
+#include <optional>
+
+class Game;
+class MemoPad;
+struct Settings;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Announcer;
+class PictureArea;
+class ItemsWindow;
+class MemoWindow;
+
+// `sform`: the window the game is played in. It forwards the player's clicks
+// to the rules and shows what they changed; it decides nothing itself. The
+// belongings and the memo pad stand beside it and are made at the first touch.
+class MainWindow : public ZoomedWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Game &game() { return m_game; }
+    MemoPad &memoPad() { return m_memo; }
+    ItemsWindow *itemsWindow();
+    MemoWindow *memoWindow();
+    // The companions made so far.
+    QList<ZoomedWindow *> companions() const;
+    // Keys that work in all three windows.
+    void shareActions(const QList<QAction *> &actions);
+
+    // Shows the game's lasting state: what is shown, enabled and open.
+    void display();
+    // The outlines and the pointing hand, as the settings have them now.
+    void applySettings();
+
+    // What the rules ask of the window, as it happens.
+    void say(const QString &text);
+    void box(const QString &text);
+    bool confirmQuit();
+    // The picture, or a box saying why there is none and false.
+    bool showPicture(const QString &file);
+    bool loadScreen(const QString &file);
+    // What the voice says, until the next click.
+    void showCaption(const QString &text);
+    // What the message line shows now.
+    QString message() const;
+
+    // Held down, it outlines every spot that takes a click.
+    static constexpr int revealKey = Qt::Key_H;
+
+signals:
+    // A right click on the background or a button, or F10: the settings.
+    void menuRequested(QPoint globalPos);
+    // The frame of any of the three windows was closed.
+    void closeRequested();
+    // A text the game showed the player, on the message line or in a box.
+    void shown(const QString &text);
+    // The start text, in each language it is shown in until the game first
+    // speaks.
+    void startTextShown(const QString &text);
+    // The mouse wheel turned up over the message line: the player looks back.
+    void historyRequested();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void zoomChanged() override;
+
+private:
+    QPushButton *commandButton(const char *name, int top);
+    void beginCommand();
+    void lookAround();
+    void belongings();
+    void openMemo();
+    void ok();
+    std::optional<QImage> load(const QString &file);
+    void retranslate();
+    void orderTabs();
+    void setRevealHeld(bool held);
+
+    Game &m_game;
+    MemoPad &m_memo;
+    const Settings &m_settings;
+    ZoomedPicture m_background;
+    PictureCache m_pictures;
+    QList<QAction *> m_shared;
+    bool m_startTextShown = true;
+    bool m_numberAsked = false;
+    bool m_revealHeld = false;
+    bool m_promptSet = false;
+
+    QLabel *m_labmes = nullptr;
+    Announcer *m_announcer = nullptr;
+    QLabel *m_caption = nullptr;
+    PictureArea *m_picm = nullptr;
+    QPushButton *m_seeing = nullptr;
+    QPushButton *m_motimono = nullptr;
+    QPushButton *m_memoButton = nullptr;
+    QPushButton *m_owari = nullptr;
+    QLineEdit *m_inputed = nullptr;
+    QPushButton *m_kimeru = nullptr;
+    ItemsWindow *m_items = nullptr;
+    MemoWindow *m_memoWindow = nullptr;
+};

@@ -1,0 +1,29 @@
+#include "windows/views/readingwindow.h"
+
+#include <QKeyEvent>
+
+ReadingWindow::ReadingWindow(const QString &name, const QRect &twips, ZoomedWindow &mainWindow)
+    : ZoomedWindow(twips, &mainWindow)
+    , m_main(mainWindow)
+{
+    setObjectName(name);
+    setWindowModality(Qt::ApplicationModal);
+}
+
+// Modal, it is read and closed before the player can change the zoom again.
+void ReadingWindow::open()
+{
+    setZoom(m_main.zoom());
+    placeBeside(m_main);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ReadingWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        ZoomedWindow::keyPressEvent(event);
+}

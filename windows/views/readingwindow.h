@@ -1,0 +1,28 @@
+#pragma once
+
+#include "windows/zoom/zoomedwindow.h"
+
+// A window the player reads in beside the game, such as the help: a game
+// window at the game's zoom, modal like the others, that Escape or its frame
+// only closes; it is not one of the three whose closing ends the game.
+class ReadingWindow : public ZoomedWindow
+{
+    Q_OBJECT
+
+public:
+    // The place and size in twips, as for the game's own windows.
+    ReadingWindow(const QString &name, const QRect &twips, ZoomedWindow &mainWindow);
+
+    // Filled by whoever opens it, in twips and points at 1x.
+    using ZoomedWindow::placeAt;
+    using ZoomedWindow::setGothic;
+
+    // Shows it at the zoom the game is shown at now, beside the game.
+    void open();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    ZoomedWindow &m_main;
+};
