@@ -60,6 +60,24 @@ float sampleVolume(double level)
     return float(QAudio::convertVolume(level, QAudio::CubicVolumeScale, QAudio::LinearVolumeScale));
 }
 
+// Standard error speaks English, whatever the game's language.
+QString logged(DiskRead::Status status)
+{
+    switch (status) {
+    case DiskRead::Ok:
+        break;
+    case DiskRead::Missing:
+        return QStringLiteral("the file is missing");
+    case DiskRead::NotAFile:
+        return QStringLiteral("it is not a regular file");
+    case DiskRead::Unreadable:
+        return QStringLiteral("the file cannot be read");
+    case DiskRead::TooLarge:
+        return QStringLiteral("the file is far too large");
+    }
+    return {};
+}
+
 } // namespace
 
 WavePlayer::WavePlayer(QObject *parent)
@@ -158,7 +176,7 @@ const Wave *WavePlayer::waveAt(const QString &path)
         return &found.value();
     const DiskRead file = readDiskFile(path, largestWave);
     if (!file.ok()) {
-        fail(path, describe(file.status));
+        fail(path, logged(file.status));
         return nullptr;
     }
     WaveRead read = readWave(file.bytes);
