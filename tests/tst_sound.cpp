@@ -163,7 +163,6 @@ bool writeFile(const QString &name, const QByteArray &content)
 void SoundTest::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("kolvane"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kolvane"));
     m_server = MonitorRecording::available();
     qInfo("sound server: %s", m_server ? "answering, every play is recorded" : "none, the game must stay silent");
 }
@@ -337,9 +336,13 @@ void SoundTest::theMixerShowsTheGamesName()
     NEED_SERVER();
     m_player->play(QStringLiteral("koe.wav"));
     const QString stream = mixerShows(QStringLiteral("application.name"));
-    QVERIFY2(stream.contains(QLatin1String("application.name = \"Kolvane\"")), qPrintable(stream));
+    // As the game's window is called, here in Japanese; the stream too, not
+    // "QtmPulseStream-<pid>-<number>".
+    QVERIFY2(stream.contains(QStringLiteral("application.name = \"コルバネ\"")), qPrintable(stream));
+    QVERIFY2(stream.contains(QStringLiteral("media.name = \"コルバネ\"")), qPrintable(stream));
     QVERIFY2(stream.contains(QLatin1String("application.id = \"kolvane\"")), qPrintable(stream));
     QVERIFY(!stream.contains(QLatin1String("QtPulseAudio")));
+    QVERIFY(!stream.contains(QLatin1String("QtmPulseStream")));
     // The server would keep the game's volume for every stream of a role,
     // other games' included.
     QVERIFY2(!stream.contains(QLatin1String("media.role")), qPrintable(stream));
