@@ -144,6 +144,9 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
 
     GameAssembly game(settings, language, end);
+    // Claimed without a lock: the folder cannot be written, and the box said so.
+    if (!lock.isLocked())
+        game.memoPad().forgoSaving();
     QObject::disconnect(early);
     game.endOn(endSignals);
     game.window().show();

@@ -1,5 +1,6 @@
 #include "rules/diskfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -63,17 +64,22 @@ DiskRead readDiskFile(const QString &path, qint64 limit)
 
 QString describe(DiskRead::Status status)
 {
+    const char *reason = nullptr;
     switch (status) {
     case DiskRead::Ok:
         return {};
     case DiskRead::Missing:
-        return QStringLiteral("the file is missing");
+        reason = QT_TRANSLATE_NOOP("DiskFile", "ファイルがありません");
+        break;
     case DiskRead::NotAFile:
-        return QStringLiteral("it is not a regular file");
+        reason = QT_TRANSLATE_NOOP("DiskFile", "ふつうのファイルではありません");
+        break;
     case DiskRead::Unreadable:
-        return QStringLiteral("the file cannot be read");
+        reason = QT_TRANSLATE_NOOP("DiskFile", "ファイルを読み取れません");
+        break;
     case DiskRead::TooLarge:
-        return QStringLiteral("the file is far too large");
+        reason = QT_TRANSLATE_NOOP("DiskFile", "ファイルが大きすぎます");
+        break;
     }
-    return {};
+    return reason ? QCoreApplication::translate("DiskFile", reason) : QString();
 }

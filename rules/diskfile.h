@@ -26,5 +26,6 @@ struct DiskRead
 // read and /proc files report a size of 0.
 DiskRead readDiskFile(const QString &path, qint64 limit);
 
-// A short English reason for a status other than Ok, for boxes and stderr.
+// A short reason for a status other than Ok, in the player's language: it
+// goes into a box.
 QString describe(DiskRead::Status status);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QPluginLoader>
 
+#include <cmath>
+
 SoundPlayer::SoundPlayer(QObject *parent)
     : SoundPlayer(QCoreApplication::applicationDirPath(), parent)
 {
@@ -63,4 +65,17 @@ SoundOutput *SoundPlayer::output()
         qWarning().noquote() << QStringLiteral("kolvane: no sound module (%1); the game goes on without sound")
                                     .arg(loader.errorString());
     return m_output;
+}
+
+double SoundPlayer::height(int percent)
+{
+    if (percent <= 0)
+        return 0;
+    const double decibels = quietestDecibels * (100 - qMin(percent, 100)) / 90.0;
+    return std::pow(10.0, decibels / 20);
+}
+
+double SoundPlayer::mixerLevel(int percent)
+{
+    return std::cbrt(height(percent));
 }

@@ -46,9 +46,10 @@ public:
     bool hasModule() const { return m_output; }
 
     // The loudness of every sound from now on, the one sounding included, in
-    // percent on the mixer's scale, where the desktop's mixer shows it on the
-    // game's own stream. Muted or at 0, what sounds is cut off and nothing is
-    // heard: play() says so, and loads no module for it.
+    // percent: each step of 10 is the same number of decibels, from each
+    // sound's own loudness at 100 down to quiet but clearly heard at 10.
+    // Muted or at 0, what sounds is cut off and nothing is heard: play() says
+    // so, and loads no module for it.
     void setVolume(int percent, bool muted);
     int volume() const { return m_volume; }
     bool isMuted() const { return m_muted; }
@@ -57,9 +58,17 @@ public:
     // Where the module is looked for; only before the first play.
     void setModuleFolder(const QString &folder) { m_moduleFolder = folder; }
 
+    // How far below the sound's own loudness 10 % is.
+    static constexpr double quietestDecibels = -30;
+    // The height of the samples at `percent`, 1 at 100.
+    static double height(int percent);
+    // The same on the mixer's scale, which is cubic: its 10 % is 60 dB down,
+    // silent in practice, and its top half changes little to the ear.
+    static double mixerLevel(int percent);
+
 private:
     SoundOutput *output();
-    double level() const { return m_muted ? 0 : m_volume / 100.0; }
+    double level() const { return m_muted ? 0 : mixerLevel(m_volume); }
 
     QString m_moduleFolder;
     SoundOutput *m_output = nullptr;

@@ -18,10 +18,22 @@ struct StreamVolume::Request
     bool failed = false;
 };
 
+struct StreamVolume::Playing
+{
+    pa_stream *stream = nullptr;
+    QByteArray samples;
+    qsizetype written = 0;
+};
+
 namespace {
 
 // Every stream of this process is one of the game's sounds.
 const QByteArray ourPid = QByteArray::number(QCoreApplication::applicationPid());
+
+pa_volume_t volumeOf(double level)
+{
+    return pa_volume_t(std::lround(qBound(0.0, level, 1.0) * PA_VOLUME_NORM));
+}
 
 } // namespace
 
@@ -45,6 +57,7 @@ StreamVolume::~StreamVolume()
 {
     if (m_loop) {
         pa_threaded_mainloop_lock(m_loop);
+        stopLocked();
         if (m_context) {
             pa_context_set_state_callback(m_context, nullptr, nullptr);
             pa_context_disconnect(m_context);
@@ -61,7 +74,7 @@ void StreamVolume::set(double level, std::function<void(bool)> done)
 {
     auto *request = new Request;
     request->owner = this;
-    request->volume = pa_volume_t(std::lround(qBound(0.0, level, 1.0) * PA_VOLUME_NORM));
+    request->volume = volumeOf(level);
     request->done = std::move(done);
     if (!m_context) {
         m_open.insert(request);
@@ -80,10 +93,89 @@ void StreamVolume::set(double level, std::function<void(bool)> done)
     pa_threaded_mainloop_unlock(m_loop);
 }
 
+bool StreamVolume::ready()
+{
+    if (!m_context)
+        return false;
+    pa_threaded_mainloop_lock(m_loop);
+    pa_context_state_t state = pa_context_get_state(m_context);
+    while (state != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state)) {
+        pa_threaded_mainloop_wait(m_loop);
+        state = pa_context_get_state(m_context);
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    return state == PA_CONTEXT_READY;
+}
+
+bool StreamVolume::play(const QByteArray &samples, int rate, int channels, int bits, double level,
+                        const QByteArray &name)
+{
+    if (!ready())
+        return false;
+    pa_threaded_mainloop_lock(m_loop);
+    stopLocked();
+    const pa_sample_spec spec{bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, uint32_t(rate), uint8_t(channels)};
+    pa_proplist *properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, name.constData());
+    pa_stream *stream = pa_stream_new_with_proplist(m_context, name.constData(), &spec, nullptr, properties);
+    pa_proplist_free(properties);
+    bool ok = stream;
+    if (stream) {
+        m_playing = new Playing{stream, samples, 0};
+        pa_stream_set_write_callback(stream, &StreamVolume::writable, m_playing);
+        // At its volume from the first sample, so no start comes out too loud.
+        pa_cvolume volume;
+        pa_cvolume_set(&volume, spec.channels, volumeOf(level));
+        ok = pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, &volume, nullptr) == 0;
+        if (!ok)
+            stopLocked();
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    return ok;
+}
+
+void StreamVolume::stop()
+{
+    if (!m_loop)
+        return;
+    pa_threaded_mainloop_lock(m_loop);
+    stopLocked();
+    pa_threaded_mainloop_unlock(m_loop);
+}
+
+void StreamVolume::stopLocked()
+{
+    if (!m_playing)
+        return;
+    pa_stream_set_write_callback(m_playing->stream, nullptr, nullptr);
+    pa_stream_disconnect(m_playing->stream);
+    pa_stream_unref(m_playing->stream);
+    delete std::exchange(m_playing, nullptr);
+}
+
+// On the server's thread: the samples go out as fast as the server takes
+// them; after the last, a drain has the server play out what it holds, even
+// less than it waits for before it starts.
+void StreamVolume::writable(pa_stream *stream, size_t bytes, void *data)
+{
+    auto *playing = static_cast<Playing *>(data);
+    const size_t left = size_t(playing->samples.size() - playing->written);
+    const size_t now = qMin(bytes, left);
+    if (now > 0 && pa_stream_write(stream, playing->samples.constData() + playing->written, now, nullptr, 0, PA_SEEK_RELATIVE) == 0)
+        playing->written += qsizetype(now);
+    if (playing->written == playing->samples.size()) {
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        if (pa_operation *drain = pa_stream_drain(stream, nullptr, nullptr))
+            pa_operation_unref(drain);
+    }
+}
+
 void StreamVolume::stateChanged(pa_context *context, void *self)
 {
     auto *that = static_cast<StreamVolume *>(self);
     const pa_context_state_t state = pa_context_get_state(context);
+    // ready() may be waiting for the connection.
+    pa_threaded_mainloop_signal(that->m_loop, 0);
     if (state != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state))
         return;
     const QList<Request *> waiting = std::exchange(that->m_waiting, {});

@@ -8,8 +8,8 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QMediaDevices>
 
 namespace {
@@ -17,6 +17,12 @@ namespace {
 // The largest wave taken: over five minutes of the richest format accepted,
 // far beyond any sound of the game.
 constexpr qint64 largestWave = 256 * 1024 * 1024;
+
+// The game as its main window names it, in the player's language.
+QString gameName()
+{
+    return QCoreApplication::translate("MainWindow", "コルバネ");
+}
 
 // Qt 6.4 names every PulseAudio client "QtPulseAudio:<pid>" and offers no way
 // to change it, so the volume mixer would list the game under that. libpulse
@@ -32,9 +38,7 @@ void nameTheStreams()
     if (named || qEnvironmentVariableIsSet("PULSE_PROP_OVERRIDE"))
         return;
     named = true;
-    QString name = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-            ? QGuiApplication::applicationDisplayName()
-            : QCoreApplication::applicationName();
+    QString name = gameName();
     QString id = QCoreApplication::applicationName();
     // The property list is parsed as quoted words.
     for (QString *text : {&name, &id})
@@ -58,6 +62,24 @@ QAudioFormat formatOf(const Wave &wave)
 float sampleVolume(double level)
 {
     return float(QAudio::convertVolume(level, QAudio::CubicVolumeScale, QAudio::LinearVolumeScale));
+}
+
+// Standard error speaks English, whatever the game's language.
+QString logged(DiskRead::Status status)
+{
+    switch (status) {
+    case DiskRead::Ok:
+        break;
+    case DiskRead::Missing:
+        return QStringLiteral("the file is missing");
+    case DiskRead::NotAFile:
+        return QStringLiteral("it is not a regular file");
+    case DiskRead::Unreadable:
+        return QStringLiteral("the file cannot be read");
+    case DiskRead::TooLarge:
+        return QStringLiteral("the file is far too large");
+    }
+    return {};
 }
 
 } // namespace
@@ -84,6 +106,22 @@ bool WavePlayer::play(const QString &path)
     const Wave *wave = waveAt(path);
     if (!wave)
         return false;
+
+    // On the game's own connection where there is a server, as a stream
+    // named for the game; through Qt Multimedia, to say why not, where none.
+    if (m_mixer->ready()) {
+        if (!m_mixer->play(wave->samples, wave->sampleRate, wave->channels, wave->bitsPerSample, m_level,
+                           gameName().toUtf8())) {
+            if (!std::exchange(m_toldDeviceRefused, true))
+                qWarning("kolvane: the sound server would not take the game's sound; the game goes on without sound");
+            return false;
+        }
+        m_onServer = true;
+        m_current = path;
+        m_currentMs = wave->durationMs();
+        m_started.start();
+        return true;
+    }
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
@@ -118,7 +156,7 @@ void WavePlayer::setVolume(double level)
     m_level = qBound(0.0, level, 1.0);
     if (m_level <= 0)
         stop();
-    else if (m_sink)
+    else if (m_sink || m_onServer)
         applyVolume();
 }
 
@@ -139,6 +177,8 @@ QString WavePlayer::sounding() const
 {
     // The sink has handed all its samples to the server well before they
     // have sounded, so the clock says when the sound is over.
+    if (m_onServer)
+        return m_started.elapsed() > m_currentMs ? QString() : m_current;
     if (!m_sink || m_sink->state() == QAudio::StoppedState || m_started.elapsed() > m_currentMs)
         return {};
     return m_current;
@@ -158,7 +198,7 @@ const Wave *WavePlayer::waveAt(const QString &path)
         return &found.value();
     const DiskRead file = readDiskFile(path, largestWave);
     if (!file.ok()) {
-        fail(path, describe(file.status));
+        fail(path, logged(file.status));
         return nullptr;
     }
     WaveRead read = readWave(file.bytes);
@@ -172,6 +212,8 @@ const Wave *WavePlayer::waveAt(const QString &path)
 void WavePlayer::stop()
 {
     ++m_plays;
+    if (std::exchange(m_onServer, false))
+        m_mixer->stop();
     if (m_sink) {
         m_sink->stop();
         delete m_sink;

@@ -14,8 +14,10 @@ class QAudioSink;
 class QBuffer;
 class StreamVolume;
 
-// Plays wave files through a fresh QAudioSink per play, fed from the samples
-// kept in memory. Measured on PulseAudio, a QSoundEffect kept per file came
+// Plays wave files fed from the samples kept in memory: one stream per play
+// on the game's own connection to the sound server, named for the game in the
+// desktop's mixer; where no server answers, through a fresh QAudioSink, which
+// tells why nothing is heard. Measured on PulseAudio, a QSoundEffect kept per file came
 // out shorter at each play and then not at all, a fresh QSoundEffect per play
 // lost the last tenth of a second every time, and QMediaPlayer needs a
 // decoder back end that a desktop may lack and clipped the tail too; the sink
@@ -54,6 +56,7 @@ private:
     QString m_current;
     qint64 m_currentMs = 0;
     QElapsedTimer m_started;
+    bool m_onServer = false; // playing on the game's own connection, not Qt's
     bool m_toldNoDevice = false;
     bool m_toldDeviceRefused = false;
 };

@@ -60,11 +60,11 @@ FILE_222_READS = "TREASURESBEHINDBED"  # treasure's behind (the) bed, as the Jap
 
 def pager_reading(hint):
     """The stained paper's number read with the pager code the hint gives, or why not."""
-    rows = re.search(r"row 1-0 ((?:[a-z]+ ){9}[a-z]+)", hint)
-    vowels = re.search(r"vowel 1-5 ((?:[a-z]+ ){4}[a-z]+)", hint)
-    numbers = re.search(r"1 to 8 is ((?:[a-z]+ ){7}[a-z]+)", hint)
+    rows = re.search(r"row 1–0 \(((?:[a-z]+ ){9}[a-z]+)\)", hint)
+    vowels = re.search(r"vowel 1–5 \(((?:[a-z]+ ){4}[a-z]+)\)", hint)
+    numbers = re.search(r"1 to 8 are ((?:[a-z]+ ){7}[a-z]+)", hint)
     if not (rows and vowels and numbers):
-        return "no pager code (row 1-0 ..., vowel 1-5 ..., 1 to 8 is ...)"
+        return "no pager code (row 1–0 (...), vowel 1–5 (...), 1 to 8 are ...)"
     rows, vowels, numbers = rows.group(1).split(), vowels.group(1).split(), numbers.group(1).split()
     word = ""
     for row, vowel in zip(PAGER_NUMBER[::2], PAGER_NUMBER[1::2]):

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHash>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
@@ -318,7 +319,9 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
         watchdog.emplace(pipe);
 
     QList<int> exits;
+    // In English, where a reason that missed the catalogue would show in Japanese.
     Language language;
+    language.use(QStringLiteral("en"));
     GameAssembly game(Settings::load(), language, [&](int status) { exits << status; });
     MainWindow &window = game.window();
     // At the largest zoom a picture would cost the most.
@@ -358,6 +361,11 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
     QVERIFY2(boxes.texts[0].contains(reason), qPrintable(boxes.texts[0]));
     QCOMPARE(exits.size(), 1);
     QVERIFY(exits[0] != 0);
+    // And in Japanese not a word of English, whatever the reason.
+    language.use(QStringLiteral("ja"));
+    QString japanese;
+    QVERIFY(readPicture(path, &japanese).isNull());
+    QVERIFY2(!japanese.contains(QRegularExpression(QStringLiteral("[a-z]{2}"))), qPrintable(japanese));
 }
 
 void HostileFilesTest::aPictureChangedSinceItWasShownIsReadAgain_data()
@@ -402,6 +410,7 @@ void HostileFilesTest::aPictureChangedSinceItWasShownIsReadAgain()
     PlayFolder folder;
     QList<int> exits;
     Language language;
+    language.use(QStringLiteral("en"));
     GameAssembly game(Settings::load(), language, [&](int status) { exits << status; });
     MainWindow &window = game.window();
     BoxAnswerer boxes;

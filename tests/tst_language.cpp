@@ -170,9 +170,9 @@ void LanguageTest::changingTheLanguageWhilePlayingRetranslatesEveryWindowAndKeep
     QCOMPARE(play.message(), said);
     GameWindow::button(items, "Command3")->click();
     play.click(2);
-    QCOMPARE(play.message(), QStringLiteral("There's a single CD. Now, what could it be?"));
+    QCOMPARE(play.message(), QStringLiteral("There's a CD single. Now, what could it be?"));
     play.click(4);
-    QCOMPARE(play.boxes().texts.constLast(), QStringLiteral("You wrote about the videotape in the memo pad."));
+    QCOMPARE(play.boxes().texts.constLast(), QStringLiteral("You write a note on the videotape into the memo pad."));
     const QString memoText = play.savedMemo();
     QVERIFY2(memoText.contains(QStringLiteral("３年くらい前に作った自作映画"))
                  && memoText.contains(QStringLiteral("A home-made film shot about 3 years ago")),
@@ -196,7 +196,7 @@ void LanguageTest::theShortestWinningGameInEnglishEndsWithTheEnglishClearParagra
     play.lookAround();
     play.click(2);
     play.click(1);
-    QCOMPARE(play.message(), QStringLiteral("You found a memo pad. (The \"Memo\" command on the right can be used now.)"));
+    QCOMPARE(play.message(), QStringLiteral("You found a memo pad. (The \"Memo\" button on the right can be used now.)"));
     play.click(5);
     play.lookAround();
     play.lookAround();

@@ -280,7 +280,9 @@ void MemoWindowTest::aFailedWriteAsksRetryOrCancelInABox()
     closeWithButton();
 
     QVERIFY(boxes.texts.size() >= 2);
-    QCOMPARE(boxes.texts.first(), QStringLiteral("ファイルの書き込みに失敗しました"));
+    // It names the file, whole, so the player knows where to look.
+    QCOMPARE(boxes.texts.first(), QStringLiteral("ファイルの書き込みに失敗しました\n")
+                                      + QDir::current().absoluteFilePath(QStringLiteral("kolvamemo.txt")));
     QCOMPARE(boxes.titles.first(), QStringLiteral("日記帳"));
     QCOMPARE(boxes.icons.first(), QMessageBox::Warning);
     QVERIFY(QFileInfo(QStringLiteral("kolvamemo.txt")).isDir());
@@ -477,7 +479,8 @@ void MemoWindowTest::aFailedSaveOnTheWayOutAsksAndCancelStillEnds()
     game.window.memoPad().add(QStringLiteral("発見"));
     QVERIFY(QDir().mkdir(QStringLiteral("kolvamemo.txt")));
     game.window.close();
-    QCOMPARE(boxes.texts, QStringList{QStringLiteral("ファイルの書き込みに失敗しました")});
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts[0].startsWith(QStringLiteral("ファイルの書き込みに失敗しました\n")));
     QCOMPARE(game.exits, QList<int>{0});
     QVERIFY(QFileInfo(QStringLiteral("kolvamemo.txt")).isDir());
 }

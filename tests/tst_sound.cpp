@@ -1,5 +1,6 @@
 #include "sound/player.h"
 #include "windows/gameassembly.h"
+#include "windows/desktop/endsignals.h"
 #include "windows/desktop/language.h"
 #include "windows/views/mainwindow.h"
 #include "windows/views/settingsmenu.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QGuiApplication>
@@ -18,6 +20,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 
 // The real player, loaded from the sound module as the game loads it. Where
 // the test run started a sound server of its own, every sound is recorded
@@ -41,6 +44,7 @@ private slots:
     void theMixerShowsTheGamesName();
     void theVolumeReachesEverySoundAndTheMixer_data();
     void theVolumeReachesEverySoundAndTheMixer();
+    void eachStepOfTheVolumeIsAnEvenStepToTheEar();
     void aChangeReachesTheSoundNowSoundingAndMuteCutsItOff();
     void mutedNothingPlaysAndTheGameCountsItUnheard();
     void theMenusVolumeIsRememberedAndApplied();
@@ -55,6 +59,7 @@ private slots:
     void withoutTheModuleTheGameIsSilent();
     void theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard_data();
     void theVoiceIsCaptionedWhenAskedOrWhenItCannotBeHeard();
+    void aSignalAfterASoundEndsTheGameAtOnceWithTheNotesSaved();
 
 private:
     QString here(const QString &name) const { return QDir::current().absoluteFilePath(name); }
@@ -158,7 +163,6 @@ bool writeFile(const QString &name, const QByteArray &content)
 void SoundTest::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("kolvane"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kolvane"));
     m_server = MonitorRecording::available();
     qInfo("sound server: %s", m_server ? "answering, every play is recorded" : "none, the game must stay silent");
 }
@@ -332,9 +336,13 @@ void SoundTest::theMixerShowsTheGamesName()
     NEED_SERVER();
     m_player->play(QStringLiteral("koe.wav"));
     const QString stream = mixerShows(QStringLiteral("application.name"));
-    QVERIFY2(stream.contains(QLatin1String("application.name = \"Kolvane\"")), qPrintable(stream));
+    // As the game's window is called, here in Japanese; the stream too, not
+    // "QtmPulseStream-<pid>-<number>".
+    QVERIFY2(stream.contains(QStringLiteral("application.name = \"コルバネ\"")), qPrintable(stream));
+    QVERIFY2(stream.contains(QStringLiteral("media.name = \"コルバネ\"")), qPrintable(stream));
     QVERIFY2(stream.contains(QLatin1String("application.id = \"kolvane\"")), qPrintable(stream));
     QVERIFY(!stream.contains(QLatin1String("QtPulseAudio")));
+    QVERIFY(!stream.contains(QLatin1String("QtmPulseStream")));
     // The server would keep the game's volume for every stream of a role,
     // other games' included.
     QVERIFY2(!stream.contains(QLatin1String("media.role")), qPrintable(stream));
@@ -368,19 +376,23 @@ void SoundTest::theVolumeReachesEverySoundAndTheMixer_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("volume");
     QTest::addColumn<int>("apartMs");
+    QTest::addColumn<int>("mixerPercent");
+    QTest::addColumn<double>("decibels");  // under the sound's own loudness
 
-    QTest::newRow("effect at 50 %") << "snd011.wav" << 50 << 800;
-    QTest::newRow("tape at 70 %") << "teipu.wav" << 70 << 1100;
-    QTest::newRow("voice at 30 %") << "koe.wav" << 30 << 2500;
+    QTest::newRow("effect at 50 %") << "snd011.wav" << 50 << 800 << 53 << -16.7;
+    QTest::newRow("tape at 70 %") << "teipu.wav" << 70 << 1100 << 68 << -10.0;
+    QTest::newRow("voice at 30 %") << "koe.wav" << 30 << 2500 << 41 << -23.3;
 }
 
-// The mixer's percent is on a cubic scale: half shows as 50 % and sounds at
-// an eighth of the samples' height.
+// Each 10 % of the game's volume is 3.3 dB. The mixer's percent is on a
+// cubic scale, so the same loudness shows there as a higher number.
 void SoundTest::theVolumeReachesEverySoundAndTheMixer()
 {
     QFETCH(QString, file);
     QFETCH(int, volume);
     QFETCH(int, apartMs);
+    QFETCH(int, mixerPercent);
+    QFETCH(double, decibels);
     NEED_SERVER();
 
     MonitorRecording recording;
@@ -393,14 +405,14 @@ void SoundTest::theVolumeReachesEverySoundAndTheMixer()
     m_player->setVolume(volume, false);
     const double quiet = recording.mark();
     QVERIFY(m_player->play(file));
-    const QString stream = mixerShows(QStringLiteral("Volume:[^\n]*/ +%1% /").arg(volume));
-    QVERIFY2(stream.contains(QRegularExpression(QStringLiteral("Volume:[^\n]*/ +%1% /").arg(volume))), qPrintable(stream));
+    const QString stream = mixerShows(QStringLiteral("Volume:[^\n]*/ +%1% /").arg(mixerPercent));
+    QVERIFY2(stream.contains(QRegularExpression(QStringLiteral("Volume:[^\n]*/ +%1% /").arg(mixerPercent))), qPrintable(stream));
     recording.listen(apartMs);
 
-    // At the height the mixer's percent means, and whole: nothing lost
-    // while the stream waited for its volume.
+    // At the height the decibels mean, and whole: nothing lost while the
+    // stream waited for its volume.
     const double ratio = double(recording.peak(quiet)) / recording.peak(loud, quiet);
-    const double expected = std::pow(volume / 100.0, 3);
+    const double expected = std::pow(10.0, decibels / 20);
     QVERIFY2(std::abs(ratio - expected) <= 0.2 * expected,
              qPrintable(QStringLiteral("at %1 % the sound came out %2 as high, not %3").arg(volume).arg(ratio).arg(expected)));
     const double bridge = file == u"koe.wav" ? 0.6 : 0.1;
@@ -409,6 +421,33 @@ void SoundTest::theVolumeReachesEverySoundAndTheMixer()
     const double heard = runs.last().start + runs.last().length - runs.first().start;
     const double whole = audibleSeconds(file, bridge, expected);
     QVERIFY2(heard >= 0.95 * whole, qPrintable(QStringLiteral("%1 at %2 % came out %3 of %4 s").arg(file).arg(volume).arg(heard).arg(whole)));
+}
+
+// The voice at 100, 50 and 10 %: the loudness falls by the same number of
+// decibels for every 10 % on the way down, and 10 % is quiet but plainly
+// there, not the 60 dB down of the mixer's own scale.
+void SoundTest::eachStepOfTheVolumeIsAnEvenStepToTheEar()
+{
+    NEED_SERVER();
+    MonitorRecording recording;
+    QVERIFY(recording.start());
+    QMap<int, double> decibels;
+    for (const int volume : {100, 50, 10}) {
+        m_player->setVolume(volume, false);
+        const double from = recording.mark();
+        QVERIFY(m_player->play(QStringLiteral("koe.wav")));
+        recording.listen(2300);
+        const int peak = recording.peak(from);
+        QVERIFY2(peak > 0, qPrintable(QStringLiteral("nothing came out at %1 %").arg(volume)));
+        decibels[volume] = 20 * std::log10(peak / 32768.0);
+    }
+    const double upper = (decibels[100] - decibels[50]) / 5;
+    const double lower = (decibels[50] - decibels[10]) / 4;
+    const QString heard = QStringLiteral("peaks %1, %2, %3 dBFS at 100, 50, 10 %")
+                              .arg(decibels[100], 0, 'f', 1).arg(decibels[50], 0, 'f', 1).arg(decibels[10], 0, 'f', 1);
+    qInfo("%s", qPrintable(heard));
+    QVERIFY2(std::abs(upper - lower) < 0.4, qPrintable(heard));
+    QVERIFY2(std::abs(decibels[100] - decibels[10] - 30) < 2, qPrintable(heard));
 }
 
 void SoundTest::aChangeReachesTheSoundNowSoundingAndMuteCutsItOff()
@@ -421,7 +460,7 @@ void SoundTest::aChangeReachesTheSoundNowSoundingAndMuteCutsItOff()
     recording.listen(500);
     const double changed = recording.mark();
     m_player->setVolume(20, false);
-    QVERIFY(!mixerShows(QStringLiteral("Volume:[^\n]*/ +20% /")).isEmpty());
+    QVERIFY(!mixerShows(QStringLiteral("Volume:[^\n]*/ +36% /")).isEmpty());
     recording.listen(600);
     const double muted = recording.mark();
     m_player->setVolume(20, true);
@@ -429,10 +468,11 @@ void SoundTest::aChangeReachesTheSoundNowSoundingAndMuteCutsItOff()
     recording.listen(800);
 
     // A little after each change, for what the server had taken before it.
-    // At 20 % the samples come out at a 125th of their height.
+    // At 20 % the samples come out 26.7 dB down, at a 22nd of their height.
     const double before = recording.peak(start, changed);
     const double after = recording.peak(changed + 0.2, muted);
-    QVERIFY2(after < 0.02 * before, qPrintable(QStringLiteral("%1 before, %2 after").arg(before).arg(after)));
+    QVERIFY2(after > 0.035 * before && after < 0.06 * before,
+             qPrintable(QStringLiteral("%1 before, %2 after").arg(before).arg(after)));
     QCOMPARE(recording.peak(muted + 0.2), 0);
     // Waits until no stream of ours is left.
     QVERIFY2(mixerShows(QStringLiteral("^$")).isEmpty(), "the stream is still there when muted");
@@ -670,6 +710,36 @@ void SoundTest::theMenusVolumeIsRememberedAndApplied()
     QMenu *menu = next.settingsMenu()->findChild<QMenu *>(QStringLiteral("volumeMenu"));
     QVERIFY(menu->findChild<QAction *>(QStringLiteral("mute"))->isChecked());
     QVERIFY(menu->findChild<QAction *>(QStringLiteral("volume60"))->isChecked());
+}
+
+// At logout the session sends SIGTERM and waits for the game: with a sound
+// sounding, or one long over, the game ends as soon as without any.
+void SoundTest::aSignalAfterASoundEndsTheGameAtOnceWithTheNotesSaved()
+{
+    QTemporaryDir config;
+    ConfigHome home(config.path());
+    Language language;
+    QElapsedTimer sent;
+    QList<qint64> endedAfterMs;
+    GameAssembly game(Settings::load(), language, [&](int status) {
+        QCOMPARE(status, 128 + SIGTERM);
+        endedAfterMs << sent.elapsed();
+    });
+    game.soundPlayer().setModuleFolder(QStringLiteral(KOLVANE_MODULE_DIR));
+    EndSignals endSignals;
+    game.endOn(endSignals);
+    game.memoPad().add(QStringLiteral("発見"));
+    for (const int waitMs : {300, 2500}) {
+        game.play(Sound::Voice);
+        QTest::qWait(waitMs);
+        sent.start();
+        QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(endedAfterMs.size(), waitMs == 300 ? 1 : 2, 5000);
+        QVERIFY2(endedAfterMs.constLast() < 200, qPrintable(QStringLiteral("ended %1 ms after the signal").arg(endedAfterMs.constLast())));
+        QFile memo(QStringLiteral("kolvamemo.txt"));
+        QVERIFY(memo.open(QIODevice::ReadOnly));
+        QVERIFY(memo.readAll().contains("発見"));
+    }
 }
 
 QTEST_MAIN(SoundTest)

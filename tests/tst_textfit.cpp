@@ -1,3 +1,4 @@
+#include "sound/sounds.h"
 #include "windows/views/help.h"
 #include "windows/views/history.h"
 #include "windows/views/itemswindow.h"
@@ -53,12 +54,14 @@ private slots:
 
     void everyTextFitsWhereTheGameShowsIt_data();
     void everyTextFitsWhereTheGameShowsIt();
+    void everyTextTheWalkMeetsComesFromTheCatalogue();
 
 private:
     enum class Where {
         Room,         // a label or button, laid out in `room`
         Box,          // a message box
         NoticeReason, // the reason inside the memo pad's notice box
+        PictureReason, // the reason inside the box for a picture that cannot be shown
         Menu,         // the settings menu
         Memo,         // a paragraph of the memo pad, which scrolls
         Caption,      // a window's or box's title, drawn by the window frame
@@ -88,6 +91,7 @@ private:
     void measureRooms();
     void place(const QString &shown, const Place &where);
     QList<Place> placesOf(const QString &source) const;
+    bool fromCatalogue(const QString &shown) const;
     QString translated(const QString &source, bool english) const;
     QString fitsInBox(const QString &text);
     QString fitsInMenu(const QString &text);
@@ -103,6 +107,8 @@ namespace {
 
 const QString notice = QStringLiteral("メモファイル「%1」を読み込めませんでした（%2）。\n"
                                       "これまでのメモは表示されません。ファイルはそのまま残し、今回のメモは保存しません。");
+
+const QString picturesBox = QStringLiteral("画像ファイル「%1」を読み込めませんでした。\n(%2)");
 
 QList<QWidget *> gameWindows(MainWindow &window)
 {
@@ -273,8 +279,12 @@ void TextFitTest::initTestCase()
     place(notice, {Where::Box, {}, {QStringLiteral("kolvamemo.txt"), QStringLiteral("ふつうのファイルではありません")}});
     for (const char *reason : {"ふつうのファイルではありません", "読み取りできません", "%1 MB を超えています"})
         place(QString::fromUtf8(reason), {Where::NoticeReason, {}, {QStringLiteral("16")}});
-    place(QStringLiteral("画像ファイル「%1」を読み込めませんでした。\n(%2)"),
-          {Where::Box, {}, {QStringLiteral("pic15.rle"), QStringLiteral("the pixels are said to start inside the header or colour table")}});
+    place(picturesBox, {Where::Box, {}, {QStringLiteral("pic15.rle"), QStringLiteral("ファイルがありません")}});
+    const QStringList sizes{QStringLiteral("8192"), QStringLiteral("8192"), QStringLiteral("321"), QStringLiteral("241")};
+    for (const Message &m : std::as_const(m_catalogue)) {
+        if (m.context == u"PictureFile" || m.context == u"DiskFile")
+            place(m.source, {Where::PictureReason, {}, m.source.contains(u'%') ? sizes : QStringList()});
+    }
     place(QStringLiteral("ファイルの書き込みに失敗しました"), {Where::Box, {}, {}});
     place(QStringLiteral("日記帳"), {Where::Caption, {}, {}});
     place(QStringLiteral("コルバネはすでに起動しています。\n先に起動したウィンドウで続けて下さい。"), {Where::Box, {}, {}});
@@ -655,12 +665,14 @@ void TextFitTest::everyTextFitsWhereTheGameShowsIt()
             }
             break;
         case Where::Box:
-        case Where::NoticeReason: {
+        case Where::NoticeReason:
+        case Where::PictureReason: {
             // Boxes are measured at 1x: at every other zoom a box is its 1x
             // self multiplied.
-            const QString box = p.where == Where::Box
-                ? shown
-                : filled(translated(notice, english), {QStringLiteral("kolvamemo.txt"), shown});
+            const QString box = p.where == Where::Box ? shown
+                : p.where == Where::NoticeReason
+                    ? filled(translated(notice, english), {QStringLiteral("kolvamemo.txt"), shown})
+                    : filled(translated(picturesBox, english), {QStringLiteral("pic15.rle"), shown});
             const QString problem = fitsInBox(box);
             if (!problem.isEmpty())
                 problems << QStringLiteral("box: ") + problem;
@@ -681,6 +693,47 @@ void TextFitTest::everyTextFitsWhereTheGameShowsIt()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(text + QStringLiteral("\n   ") + problems.join(QStringLiteral("\n   "))));
+}
+
+// A text shown as it is, or filled in where a source has %1, %2.
+bool TextFitTest::fromCatalogue(const QString &shown) const
+{
+    for (const Message &m : m_catalogue) {
+        if (m.source == shown)
+            return true;
+        const QStringList parts = m.source.split(QRegularExpression(QStringLiteral("%\\d")));
+        if (parts.size() == 1)
+            continue;
+        QStringList escaped;
+        for (const QString &part : parts)
+            escaped << QRegularExpression::escape(part);
+        if (QRegularExpression(QRegularExpression::anchoredPattern(escaped.join(QStringLiteral("(.+)")))).match(shown).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// What the walk met on the windows, the boxes and the menu, in Japanese, is
+// each a text of the catalogue: a text made up in the code instead would be
+// shown in the same words in both languages.
+void TextFitTest::everyTextTheWalkMeetsComesFromTheCatalogue()
+{
+    // The same in every language on purpose: the boxes' caption, and the
+    // voice on the tape, which speaks English in the Japanese game too.
+    const QStringList everywhere{QStringLiteral("kolvane"), soundCaption(Sound::Voice)};
+    // Numbers and signs alone, such as the volume's percentages, need no words.
+    const QRegularExpression words(QStringLiteral("\\p{L}"));
+    QStringList strays;
+    for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
+        if (everywhere.contains(it.key()) || !it.key().contains(words))
+            continue;
+        const bool drawn = std::any_of(it.value().cbegin(), it.value().cend(), [](const Place &p) {
+            return p.where == Where::Room || p.where == Where::Box || p.where == Where::Menu || p.where == Where::Caption;
+        });
+        if (drawn && !fromCatalogue(it.key()))
+            strays << it.key();
+    }
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(TextFitTest)

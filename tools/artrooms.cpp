@@ -76,6 +76,78 @@ void printout(QPainter &p, const QPointF &c, qreal angle, quint32 seed)
     p.restore();
 }
 
+// A point on the floor plan seen from the camera of view 3: `depth` 0 is the
+// line where the bed's far side stands, 1 its near side; heights shrink with
+// distance as the floor's boards do towards the vanishing point.
+QPointF bedFloor(qreal x, qreal depth, qreal height = 0)
+{
+    const QPointF vanish(200, horizon);
+    const qreal far = 198;
+    const qreal y = far + depth * 30;
+    const qreal scale = (y - vanish.y()) / (far - vanish.y());
+    return QPointF(vanish.x() + (x - vanish.x()) * scale, y - height * scale);
+}
+
+// The bed of view 3, along the front of the room with its foot towards the
+// stove and its head beyond the right edge: low enough that the box behind
+// it shows whole over its far side.
+void bed(QPainter &p)
+{
+    const qreal foot = 252;
+    const qreal head = 360;
+    const qreal frame = 8;     // the frame's side under the mattress
+    const qreal mattress = 6;
+    const auto quad = [](QPointF a, QPointF b, QPointF c, QPointF d) { return QPolygonF{a, b, c, d}; };
+    p.save();
+    p.setPen(Qt::NoPen);
+    // Its shadow on the floor, under the near side.
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawPolygon(quad(bedFloor(foot - 2, 0.1), bedFloor(head, 0.1), bedFloor(head, 1.15), bedFloor(foot - 2, 1.15)));
+
+    const qreal top = frame + mattress;
+    // The frame: its near side and the foot end, the end lit from the lamp.
+    p.setBrush(Tone::woodDark);
+    p.drawPolygon(quad(bedFloor(foot, 1, frame), bedFloor(head, 1, frame), bedFloor(head, 1), bedFloor(foot, 1)));
+    p.setBrush(Tone::wood);
+    p.drawPolygon(quad(bedFloor(foot, 0, frame), bedFloor(foot, 1, frame), bedFloor(foot, 1), bedFloor(foot, 0)));
+    // Short legs at the foot.
+    p.setBrush(Tone::black);
+    for (const qreal depth : {0.0, 1.0}) {
+        const QPointF leg = bedFloor(foot, depth);
+        p.drawRect(QRectF(leg.x(), leg.y() - 1, 2.5, 3));
+    }
+    // The mattress: its near side, its foot end and its top.
+    const QColor sheet(232, 228, 214);
+    p.setBrush(sheet.darker(118));
+    p.drawPolygon(quad(bedFloor(foot + 1, 1, top), bedFloor(head, 1, top), bedFloor(head, 1, frame), bedFloor(foot + 1, 1, frame)));
+    p.setBrush(sheet.darker(106));
+    p.drawPolygon(quad(bedFloor(foot + 1, 0, top), bedFloor(foot + 1, 1, top), bedFloor(foot + 1, 1, frame), bedFloor(foot + 1, 0, frame)));
+    p.setBrush(sheet);
+    p.drawPolygon(quad(bedFloor(foot + 1, 0, top), bedFloor(head, 0, top), bedFloor(head, 1, top), bedFloor(foot + 1, 1, top)));
+
+    // A quilt thrown over all but the foot, hanging down the near side.
+    const QColor quilt(96, 120, 150);
+    const qreal from = foot + 16;
+    p.setBrush(quilt.darker(125));
+    p.drawPolygon(quad(bedFloor(from, 1, top + 1), bedFloor(head, 1, top + 1), bedFloor(head, 1, frame - 2), bedFloor(from, 1, frame - 2)));
+    p.setBrush(quilt);
+    p.drawPolygon(quad(bedFloor(from, -0.05, top + 1), bedFloor(head, -0.05, top + 1), bedFloor(head, 1, top + 1), bedFloor(from, 1, top + 1)));
+    // The pillow at the head, towards the right edge.
+    QPainterPath pillow;
+    pillow.addRoundedRect(QRectF(bedFloor(300, 0.08, top + 1).x(), bedFloor(300, 0.08, top + 7).y(), 20, 9), 3, 3);
+    outlined(p, pillow, sheet.lighter(104), sheet.darker(125), 0.8);
+    p.setPen(Qt::NoPen);
+    // Its folded edge and a few creases.
+    p.setBrush(quilt.lighter(125));
+    p.drawPolygon(quad(bedFloor(from, -0.05, top + 1), bedFloor(from + 4, -0.05, top + 1), bedFloor(from + 4, 1, top + 1), bedFloor(from, 1, top + 1)));
+    p.setPen(QPen(quilt.darker(140), 0.8));
+    for (const qreal x : {from + 18, from + 34}) {
+        p.drawLine(bedFloor(x, 0.15, top + 1), bedFloor(x + 3, 0.9, top + 1));
+        p.drawLine(bedFloor(x + 3, 1, top + 1), bedFloor(x + 3, 1, frame - 1));
+    }
+    p.restore();
+}
+
 } // namespace
 
 // View 1: the audio rack in the left corner, the low cabinet with CDs and the
@@ -313,8 +385,9 @@ void viewTwo(QPainter &p, const Spots &)
     p.drawRect(QRectF(150, 218, 9, 1.5));
 }
 
-// View 3: the tall chest of drawers, clothes on a rail, the reflector stove
-// and the small locked box on the floor.
+// View 3: the tall chest of drawers, clothes on a rail, the reflector stove,
+// and the bed with the small locked box on the floor behind it, where file
+// "222" says the treasure is.
 void viewThree(QPainter &p, const Spots &)
 {
     const qreal floorTop = 160;
@@ -418,6 +491,8 @@ void viewThree(QPainter &p, const Spots &)
     p.drawRect(QRectF(269, 161, 1.5, 3));
     p.setBrush(QColor(200, 196, 170));
     p.drawRect(QRectF(265, 155, 9, 2));
+
+    bed(p);
 
     // The tall chest of drawers (spot 4), close to the camera on the left.
     p.setBrush(QColor(0, 0, 0, 70));

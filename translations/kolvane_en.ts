@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>DiskFile</name>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>the file is missing</translation>
+    </message>
+    <message>
+        <source>ふつうのファイルではありません</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>ファイルを読み取れません</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is far too large</translation>
+    </message>
+</context>
+<context>
     <name>EntryPrompt</name>
     <message>
         <source>ファイル番号</source>
@@ -36,7 +55,7 @@
     </message>
     <message>
         <source>メモ帳を発見した。（右のコマンド中にある「メモ帳」が使えるようになりました）</source>
-        <translation>You found a memo pad. (The &quot;Memo&quot; command on the right can be used now.)</translation>
+        <translation>You found a memo pad. (The &quot;Memo&quot; button on the right can be used now.)</translation>
     </message>
     <message>
         <source>暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）</source>
@@ -44,11 +63,11 @@
     </message>
     <message>
         <source>お金とか使ってよくやらなかったかい、あれ（ヒント太郎より）</source>
-        <translation>Remember paging from payphones, coins and all? Two digits a syllable: row 1-0 a ka sa ta na ha ma ya ra wa, vowel 1-5 a i u e o; 1 to 8 is iti ni san si go roku siti hati. (from Hint Taro)</translation>
+        <translation>Paging from payphones, coins and all? Two digits per syllable: row 1–0 (a ka sa ta na ha ma ya ra wa), then vowel 1–5 (a i u e o); 1 to 8 are iti ni san si go roku siti hati. (from Hint Taro)</translation>
     </message>
     <message>
         <source>英語はそのまま日本語に（ヒント太郎より）</source>
-        <translation>Take the English at its word. And pager code: two digits a syllable, row 1-0 a ka sa ta na ha ma ya ra wa, vowel 1-5 a i u e o; 1 to 8 is iti ni san si go roku siti hati. (from Hint Taro)</translation>
+        <translation>Take the English at its word. Pager code: two digits per syllable, row 1–0 (a ka sa ta na ha ma ya ra wa), then vowel 1–5 (a i u e o); 1 to 8 are iti ni san si go roku siti hati. (from Hint Taro)</translation>
     </message>
     <message>
         <source>カセットテープを入れた。</source>
@@ -56,7 +75,7 @@
     </message>
     <message>
         <source>カセットテープをいれまちた？</source>
-        <translation>Did the cassette tapey go in?</translation>
+        <translation>Did we put da cassette tape in?</translation>
     </message>
     <message>
         <source>さっきテープを入れたところだ。</source>
@@ -160,7 +179,7 @@
     </message>
     <message>
         <source>LOAD/.....フロッピーデスクが入っていません</source>
-        <translation>LOAD/.....No floppy desk inserted</translation>
+        <translation>LOAD/.....No floppy &quot;desk&quot; inserted</translation>
     </message>
     <message>
         <source>『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）</source>
@@ -192,11 +211,11 @@
     </message>
     <message>
         <source>「０の殺人」「８の殺人」「メビウスの殺人」「探偵映画」「人形はコタツで推理する」「人形は遠足で推理する」「人形は眠らない」「殺戮にいたる病」「腐蝕の街」「死に神になった少年」＠以上&#x3000;ヨルダサ&#x3000;「ショートショートの広場１．２．３」</source>
-        <translation>&quot;Murder at 0&quot; &quot;The 8 Murders&quot; &quot;The Möbius Murders&quot; &quot;Detective Movie&quot; &quot;The Doll Reasons Under the Kotatsu&quot; &quot;The Doll Reasons on a School Trip&quot; &quot;The Doll Never Sleeps&quot; &quot;The Sickness Unto Murder&quot; &quot;City of Corrosion&quot; &quot;The Boy Who Became Death&quot; @all of the above: Yorudasa  &quot;Short-Short Plaza 1.2.3&quot;</translation>
+        <translation>&quot;The 0 Murders&quot; &quot;The 8 Murders&quot; &quot;The Möbius Murders&quot; &quot;Detective Movie&quot; &quot;The Doll Reasons Under the Kotatsu&quot; &quot;The Doll Reasons on a School Trip&quot; &quot;The Doll Never Sleeps&quot; &quot;The Sickness Unto Murder&quot; &quot;City of Corrosion&quot; &quot;The Boy Who Became Death&quot; @ all by Yorudasa  &quot;Short-Short Plaza 1.2.3&quot;</translation>
     </message>
     <message>
         <source>本をメモ帳書き込みました</source>
-        <translation>You wrote the book titles into the memo pad.</translation>
+        <translation>You write the book titles into the memo pad.</translation>
     </message>
     <message>
         <source>ノート類がたくさんある</source>
@@ -220,7 +239,7 @@
     </message>
     <message>
         <source>かまいたちの夜の説明書がある。</source>
-        <translation>There&apos;s a manual for Kamaitachi no Yoru.</translation>
+        <translation>There&apos;s a manual for the video game Kamaitachi no Yoru.</translation>
     </message>
     <message>
         <source>おっ！変な自作短編小説発見</source>
@@ -228,7 +247,7 @@
     </message>
     <message>
         <source>メモ帳に書き込みません</source>
-        <translation>You don&apos;t write this one into the memo pad.</translation>
+        <translation>This one doesn&apos;t go into the memo pad.</translation>
     </message>
     <message>
         <source>反射式ストーブがある</source>
@@ -236,11 +255,11 @@
     </message>
     <message>
         <source>シングルＣＤがある。さあ、なんでしょう？</source>
-        <translation>There&apos;s a single CD. Now, what could it be?</translation>
+        <translation>There&apos;s a CD single. Now, what could it be?</translation>
     </message>
     <message>
         <source>どこから見ても電話の子機にしか見えないが・・・・</source>
-        <translation>From every side it looks like nothing but a cordless phone handset, but....</translation>
+        <translation>Any way you look at it, it&apos;s just a cordless handset, but....</translation>
     </message>
     <message>
         <source>マッチを手に入れた</source>
@@ -256,7 +275,7 @@
     </message>
     <message>
         <source>フロッピーデスクを発見！！</source>
-        <translation>You found a floppy desk!!</translation>
+        <translation>You found a floppy &quot;desk&quot;!!</translation>
     </message>
     <message>
         <source>色々な雑誌が乱雑に置かれている</source>
@@ -280,7 +299,7 @@
     </message>
     <message>
         <source>&#x3000;＃ＣＲＯＳＳ&#x3000;ＲＯＡＤ&#x3000;＃ＫＥＥＰ&#x3000;ＴＨＥ&#x3000;ＦＡＴＨ ＃ＮＥＷ&#x3000;ＪＥＲＳＥＹ&#x3000;＃ＴＨＥＳＥ&#x3000;ＤＡＹＳ&#x3000;以上&#x3000;ＶＥＲＮＡＸ&#x3000;＃Ｄｅｓｔｉｎａｔｉｏｎ&#x3000;Ａｎｙｗｈｅｒｅ／Ｑｕｏｒｖｅｌ&#x3000;＃ＤＡＹＤＲＥＡＭ&#x3000;＃ＡＬＬ&#x3000;Ｉ&#x3000;ＷＡＮＴ&#x3000;ＦＯＲ&#x3000;ＣＨＲＩＳＴＭＡＳ&#x3000;ＩＳ&#x3000;ＹＯＵ／以上&#x3000;ポルミナ&#x3000;＃ＮＯＷ５&#x3000;&#x3000;&#x3000;&#x3000;</source>
-        <translation> #CROSS ROAD #KEEP THE FATH #NEW JERSEY #THESE DAYS  all of the above: VERNAX  #Destination Anywhere/Quorvel #DAYDREAM #ALL I WANT FOR CHRISTMAS IS YOU/all of the above: Polmina  #NOW5    </translation>
+        <translation> #CROSS ROAD #KEEP THE FATH #NEW JERSEY #THESE DAYS  — all by VERNAX  #Destination Anywhere/Quorvel #DAYDREAM #ALL I WANT FOR CHRISTMAS IS YOU/— all by Polmina  #NOW5    </translation>
     </message>
     <message>
         <source>あるＣＤをメモります</source>
@@ -320,7 +339,7 @@
     </message>
     <message>
         <source>ここにあるビデオを書き込みました</source>
-        <translation>You wrote about the videotape in the memo pad.</translation>
+        <translation>You write a note on the videotape into the memo pad.</translation>
     </message>
     <message>
         <source>入っている物を調べよう。・・・・丸い蛍光灯、小説ロードス島戦日記、それいけココロジー４、小説・心理分析官、霊夢占い入門（夢の活用で新しい人生を？）、寄生獣６、墨汁？！</source>
@@ -594,7 +613,7 @@
     </message>
     <message>
         <source>ごく普通のテープでかわったところはない。カセットテープなのだからやっぱり、何か録音されているだろうが、聞く物がなければ・・・・</source>
-        <translation>A perfectly ordinary tape, nothing odd about it. Being a cassette tape, something must be recorded on it, but with nothing to play it on....</translation>
+        <translation>A perfectly ordinary tape, nothing odd about it. It&apos;s a cassette tape, so something must be recorded on it, but with nothing to play it on....</translation>
     </message>
     <message>
         <source>フロッピー</source>
@@ -602,7 +621,7 @@
     </message>
     <message>
         <source>ワープロ用のフロッピーだ。この部屋にもワープロがあるようだからそれを使えばこの内容が・・・・</source>
-        <translation>A floppy for a word processor. There seems to be a word processor in this room too, so with that, what&apos;s on it might....</translation>
+        <translation>A floppy for a word processor. There seems to be a word processor in this room too, so with that I might see what&apos;s on it....</translation>
     </message>
     <message>
         <source>えんぴつ</source>
@@ -650,7 +669,7 @@
     </message>
     <message>
         <source>？ひみつ</source>
-        <translation>?Secret</translation>
+        <translation>? It&apos;s a secret.</translation>
     </message>
     <message>
         <source>何かとても重要そうなカギだ。</source>
@@ -665,7 +684,7 @@
     </message>
     <message>
         <source>上の物を</source>
-        <translation>With it:</translation>
+        <translation>This item:</translation>
     </message>
     <message>
         <source>調べる</source>
@@ -754,11 +773,11 @@ Your earlier notes will not be shown. The file is left as it is, and the notes o
     </message>
     <message>
         <source>日記帳</source>
-        <translation>Diary</translation>
+        <translation>Memo pad</translation>
     </message>
     <message>
         <source>ファイルの書き込みに失敗しました</source>
-        <translation>Could not write the file</translation>
+        <translation>Could not write the memo file</translation>
     </message>
 </context>
 <context>
@@ -786,6 +805,73 @@ Look inside it, delete it, and start the game again.</translation>
 このまま遊べますが、メモ帳は保存できません。</source>
         <translation>The folder %1 cannot be written to.
 You can play on, but the memo pad cannot be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>連続した画素が絵の外にはみ出しています</source>
+        <translation>a run goes past the picture</translation>
+    </message>
+    <message>
+        <source>絵の行数より多くの行があります</source>
+        <translation>more rows than the picture has</translation>
+    </message>
+    <message>
+        <source>位置の飛び越しが絵の外に出ています</source>
+        <translation>a jump goes past the picture</translation>
+    </message>
+    <message>
+        <source>画素が絵の外にはみ出しています</source>
+        <translation>pixels go past the picture</translation>
+    </message>
+    <message>
+        <source>絵の途中でファイルが終わっています</source>
+        <translation>the file ends before its picture does</translation>
+    </message>
+    <message>
+        <source>BMP ファイルではありません</source>
+        <translation>not a BMP file</translation>
+    </message>
+    <message>
+        <source>ゲームの知らない種類のヘッダです</source>
+        <translation>the header is of a kind the game does not know</translation>
+    </message>
+    <message>
+        <source>ヘッダの途中でファイルが終わっています</source>
+        <translation>the file ends inside its header</translation>
+    </message>
+    <message>
+        <source>ヘッダの示す大きさがありえない値です</source>
+        <translation>the header gives an impossible size</translation>
+    </message>
+    <message>
+        <source>絵が %1 × %2 ピクセルあり、ゲームが表示する %3 × %4 ピクセルより大きいです</source>
+        <translation>the picture is %1 x %2 pixels, larger than the %3 x %4 pixels the game shows</translation>
+    </message>
+    <message>
+        <source>色の表がありえない大きさです</source>
+        <translation>the colour table is impossibly large</translation>
+    </message>
+    <message>
+        <source>色の表の途中でファイルが終わっています</source>
+        <translation>the file ends inside its colour table</translation>
+    </message>
+    <message>
+        <source>ヘッダがファイルの外を指しています</source>
+        <translation>the header points outside the file</translation>
+    </message>
+    <message>
+        <source>画素の始まりがヘッダか色の表の中を指しています</source>
+        <translation>the pixels are said to start inside the header or colour table</translation>
+    </message>
+    <message>
+        <source>ヘッダの中身が食い違っています</source>
+        <translation>the header contradicts itself</translation>
+    </message>
+    <message>
+        <source>Qt では読み取れませんでした</source>
+        <translation>Qt could not decode it</translation>
     </message>
 </context>
 <context>
@@ -820,7 +906,7 @@ You can play on, but the memo pad cannot be saved.</translation>
     </message>
     <message>
         <source>クリックできる所をいつも表示（Ｈキーを押している間も表示）</source>
-        <translation>Always outline what can be clicked (also while H is held)</translation>
+        <translation>Always outline what can be clicked (holding H outlines them too)</translation>
     </message>
     <message>
         <source>クリックできる所で指の形のカーソル</source>
@@ -883,7 +969,7 @@ You can play on, but the memo pad cannot be saved.</translation>
     </message>
     <message>
         <source>シングルＣＤ</source>
-        <translation>single CD</translation>
+        <translation>CD single</translation>
     </message>
     <message>
         <source>カセットテープ</source>
@@ -1045,7 +1131,7 @@ You can play on, but the memo pad cannot be saved.</translation>
     <name>main</name>
     <message>
         <source>一つの部屋を調べて金庫を開けるポイント・アンド・クリックのアドベンチャーゲーム。遊び方はゲームの中で F1 キーを押すと出ます。</source>
-        <translation>A point-and-click adventure in one room: explore it and open the safe. In the game, F1 tells how to play.</translation>
+        <translation>A point-and-click adventure in one room: explore it and open the safe. Press F1 in the game to see how to play.</translation>
     </message>
     <message>
         <source>日本語 (ja) か英語 (en) で遊びます。選んだ言語は次からも使われます。</source>

@@ -4,6 +4,7 @@
 #include "base/twips.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -31,6 +32,12 @@ constexpr QSize largestPicture = twips::toPixels(places::picm).size();
 // The largest picture the area shows is 0.3 MB even at 32 bits a pixel; the
 // game's own are a few kilobytes.
 constexpr qint64 largestFile = 1024 * 1024;
+
+// Why a picture cannot be shown, in the player's language: it goes into a box.
+QString reason(const char *text)
+{
+    return QCoreApplication::translate("PictureFile", text);
+}
 
 template<typename T>
 T at(const QByteArray &b, qint64 offset)
@@ -62,13 +69,13 @@ QString rleProblem(const QByteArray &b, qint64 offset, qint32 width, qint32 heig
         i += 2;
         if (count > 0) {
             if (y >= height || x + count > width)
-                return QStringLiteral("a run goes past the picture");
+                return reason(QT_TRANSLATE_NOOP("PictureFile", "連続した画素が絵の外にはみ出しています"));
             x += count;
         } else if (code == 0) {
             ++y;
             x = 0;
             if (y > height)
-                return QStringLiteral("more rows than the picture has");
+                return reason(QT_TRANSLATE_NOOP("PictureFile", "絵の行数より多くの行があります"));
         } else if (code == 1) {
             return {};
         } else if (code == 2) {
@@ -78,10 +85,10 @@ QString rleProblem(const QByteArray &b, qint64 offset, qint32 width, qint32 heig
             y += uchar(b[i + 1]);
             i += 2;
             if (x > width || y >= height)
-                return QStringLiteral("a jump goes past the picture");
+                return reason(QT_TRANSLATE_NOOP("PictureFile", "位置の飛び越しが絵の外に出ています"));
         } else {
             if (y >= height || x + code > width)
-                return QStringLiteral("pixels go past the picture");
+                return reason(QT_TRANSLATE_NOOP("PictureFile", "画素が絵の外にはみ出しています"));
             const int length = fourBit ? (code + 1) / 2 : code;
             i += length + (length & 1);
             if (i > b.size())
@@ -93,22 +100,22 @@ QString rleProblem(const QByteArray &b, qint64 offset, qint32 width, qint32 heig
     // every pixel has been given by then, so nothing is missing.
     if (y == height)
         return {};
-    return QStringLiteral("the file ends before its picture does");
+    return reason(QT_TRANSLATE_NOOP("PictureFile", "絵の途中でファイルが終わっています"));
 }
 
 QString check(const QByteArray &b, Layout *layout)
 {
     if (b.size() < fileHeaderSize + 4 || !b.startsWith("BM"))
-        return QStringLiteral("not a BMP file");
+        return reason(QT_TRANSLATE_NOOP("PictureFile", "BMP ファイルではありません"));
     const quint32 headerSize = at<quint32>(b, 14);
     const bool core = headerSize == coreHeaderSize;
     // Qt takes any other size for a core header and would read its fields
     // from the wrong places.
     if (!core && headerSize != infoHeaderSize && headerSize != os2HeaderSize && headerSize != v4HeaderSize
         && headerSize != v5HeaderSize)
-        return QStringLiteral("the header is of a kind the game does not know");
+        return reason(QT_TRANSLATE_NOOP("PictureFile", "ゲームの知らない種類のヘッダです"));
     if (b.size() < fileHeaderSize + qint64(headerSize))
-        return QStringLiteral("the file ends inside its header");
+        return reason(QT_TRANSLATE_NOOP("PictureFile", "ヘッダの途中でファイルが終わっています"));
 
     const qint32 width = core ? at<qint16>(b, 18) : at<qint32>(b, 18);
     const qint32 height = core ? at<qint16>(b, 20) : at<qint32>(b, 22);
@@ -116,9 +123,9 @@ QString check(const QByteArray &b, Layout *layout)
     const quint32 compression = core ? biRgb : at<quint32>(b, 30);
     const quint32 colours = core ? 0 : at<quint32>(b, 46);
     if (width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min())
-        return QStringLiteral("the header gives an impossible size");
+        return reason(QT_TRANSLATE_NOOP("PictureFile", "ヘッダの示す大きさがありえない値です"));
     if (width > largestPicture.width() || qAbs(height) > largestPicture.height()) {
-        return QStringLiteral("the picture is %1 x %2 pixels, larger than the %3 x %4 pixels the game shows")
+        return reason(QT_TRANSLATE_NOOP("PictureFile", "絵が %1 × %2 ピクセルあり、ゲームが表示する %3 × %4 ピクセルより大きいです"))
             .arg(width)
             .arg(qAbs(height))
             .arg(largestPicture.width())
@@ -132,32 +139,32 @@ QString check(const QByteArray &b, Layout *layout)
     if (bits <= 8) {
         const qint64 count = colours ? colours : qint64(1) << bits;
         if (count > 256)
-            return QStringLiteral("the colour table is impossibly large");
+            return reason(QT_TRANSLATE_NOOP("PictureFile", "色の表がありえない大きさです"));
         tableSize = count * (core ? 3 : 4);
     } else if (compression == biBitfields && headerSize < v4HeaderSize) {
         tableSize = 3 * 4;
     }
     const qint64 tableEnd = fileHeaderSize + headerSize + tableSize;
     if (tableEnd > b.size())
-        return QStringLiteral("the file ends inside its colour table");
+        return reason(QT_TRANSLATE_NOOP("PictureFile", "色の表の途中でファイルが終わっています"));
     const quint32 dataOffset = at<quint32>(b, 10);
     if (dataOffset > b.size())
-        return QStringLiteral("the header points outside the file");
+        return reason(QT_TRANSLATE_NOOP("PictureFile", "ヘッダがファイルの外を指しています"));
     if (dataOffset < tableEnd)
-        return QStringLiteral("the pixels are said to start inside the header or colour table");
+        return reason(QT_TRANSLATE_NOOP("PictureFile", "画素の始まりがヘッダか色の表の中を指しています"));
 
     layout->width = width;
     layout->height = qAbs(height);
     if (compression == biRle8 || compression == biRle4) {
         if ((compression == biRle8) != (bits == 8) || (compression == biRle4) != (bits == 4) || height < 0)
-            return QStringLiteral("the header contradicts itself");
+            return reason(QT_TRANSLATE_NOOP("PictureFile", "ヘッダの中身が食い違っています"));
         layout->runLength = true;
         return rleProblem(b, dataOffset, width, height, compression == biRle4);
     }
     if (compression == biRgb || compression == biBitfields) {
         const qint64 stride = ((qint64(width) * bits + 31) / 32) * 4;
         if (dataOffset + stride * qAbs(height) > b.size())
-            return QStringLiteral("the file ends before its picture does");
+            return reason(QT_TRANSLATE_NOOP("PictureFile", "絵の途中でファイルが終わっています"));
     }
     return {};
 }
@@ -206,7 +213,7 @@ QImage readPicture(const QString &file, QString *error)
     }
     QBuffer buffer(&read.bytes);
     if (!readImage(&buffer, "bmp", &image) || image.isNull()) {
-        *error = QStringLiteral("Qt could not decode it");
+        *error = reason(QT_TRANSLATE_NOOP("PictureFile", "Qt では読み取れませんでした"));
         return {};
     }
     return image;

@@ -4,6 +4,8 @@
 #include "rules/memopad.h"
 #include "windows/zoom/zoomedbox.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -89,8 +91,12 @@ void MemoWindow::saveBeforeEnd(bool ask)
 
 bool MemoWindow::askRetry()
 {
-    ZoomedBox box(QMessageBox::Warning, tr("日記帳"), tr("ファイルの書き込みに失敗しました"),
-                  QMessageBox::Retry | QMessageBox::Cancel, this, parentWidget());
+    // The file's whole path under the game's words, so that the player knows
+    // which file and folder to look at.
+    const QString text = tr("ファイルの書き込みに失敗しました") + QLatin1Char('\n')
+        + QDir::toNativeSeparators(QFileInfo(m_pad.path()).absoluteFilePath());
+    ZoomedBox box(QMessageBox::Warning, tr("日記帳"), text, QMessageBox::Retry | QMessageBox::Cancel, this,
+                  parentWidget());
     return box.exec() == QMessageBox::Retry;
 }
 
