@@ -185,6 +185,11 @@ void ZoomedStyle::drawMenuItem(const QStyleOptionMenuItem &item, QPainter *paint
 {
     QStyleOptionMenuItem bare(item);
     bare.checkType = QStyleOptionMenuItem::NotCheckable;
+    // The words stand where they stand at 1x, n times as far in: the
+    // desktop's style makes the column for the marks at least some pixels
+    // of its own wide (Fusion 20), which the zoomed column must be n times.
+    constexpr int narrowestColumn = 20;
+    bare.maxIconWidth = qMax(item.maxIconWidth, m_zoom * narrowestColumn);
     QProxyStyle::drawControl(CE_MenuItem, &bare, painter, widget);
     if (item.checkType == QStyleOptionMenuItem::NotCheckable)
         return;
