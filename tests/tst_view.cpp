@@ -660,6 +660,8 @@ void ViewTest::boxesTheGameDoesNotMakeComeAtItsZoomToo()
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            // As the box stands once it has answered what it was asked.
+            QCoreApplication::sendPostedEvents(box);
             size = box->size();
             points = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font().pointSizeF();
             box->buttons().constFirst()->click();

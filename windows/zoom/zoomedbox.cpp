@@ -46,6 +46,16 @@ void ZoomedBox::showEvent(QShowEvent *event)
     fit(this, m_zoom);
 }
 
+bool ZoomedBox::event(QEvent *event)
+{
+    const bool handled = QMessageBox::event(event);
+    // A shown box sizes itself at the toolkit's width again whenever its
+    // layout asks, as it does once the desktop has placed it.
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        fit(this, m_zoom);
+    return handled;
+}
+
 void ZoomedBox::fit(QMessageBox *box, int n)
 {
     QLayout *layout = box->layout();
@@ -75,6 +85,9 @@ void ZoomedBox::fit(QMessageBox *box, int n)
     layout->activate();
     box->setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                                          : layout->totalMinimumSize().height());
+    // The labels changed above ask for a new layout, which the box would
+    // answer by sizing itself at the toolkit's width again.
+    QCoreApplication::removePostedEvents(box, QEvent::LayoutRequest);
 }
 
 BoxZoom::BoxZoom(int zoom, QObject *parent)
@@ -85,25 +98,35 @@ BoxZoom::BoxZoom(int zoom, QObject *parent)
 
 bool BoxZoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Show || m_showing)
+    // A shown box sizes itself at the toolkit's width again whenever its
+    // layout asks, as it does once the desktop has placed it.
+    const bool laidOut = event->type() == QEvent::LayoutRequest;
+    if ((event->type() != QEvent::Show && !laidOut) || m_showing)
         return false;
     auto *box = qobject_cast<QMessageBox *>(watched);
     if (!box || !box->isWindow() || qobject_cast<ZoomedBox *>(box))
         return false;
-    const auto *over = box->parentWidget() ? qobject_cast<const ZoomedWindow *>(box->parentWidget()->window()) : nullptr;
-    const int n = over ? over->zoom() : m_zoom;
-    if (over) {
-        over->dressPopup(box);
-    } else {
-        ZoomedStyle::at(n)->dress(box);
-        if (n != 1)
-            box->setFont(zoom::font(QApplication::font(), n));
+    const char *zoomed = "kolvaneZoom";
+    if (laidOut && (!box->isVisible() || !box->property(zoomed).isValid()))
+        return false;
+    if (!laidOut) {
+        const auto *over =
+            box->parentWidget() ? qobject_cast<const ZoomedWindow *>(box->parentWidget()->window()) : nullptr;
+        const int n = over ? over->zoom() : m_zoom;
+        box->setProperty(zoomed, n);
+        if (over) {
+            over->dressPopup(box);
+        } else {
+            ZoomedStyle::at(n)->dress(box);
+            if (n != 1)
+                box->setFont(zoom::font(QApplication::font(), n));
+        }
     }
-    // The box sizes itself as it is shown; it is fitted after that, and
-    // before the window manager sees it.
+    // The box sizes itself first, and is fitted after that, before the
+    // window manager sees it.
     m_showing = true;
     QCoreApplication::sendEvent(box, event);
     m_showing = false;
-    ZoomedBox::fit(box, n);
+    ZoomedBox::fit(box, box->property(zoomed).toInt());
     return true;
 }
