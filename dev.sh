@@ -20,7 +20,7 @@ play_packages=(
 # What only the tests need beside that.
 test_packages=(
     appstream desktop-file-utils man-db
-    weston xvfb xauth xdotool dbus
+    weston xvfb xauth xdotool dbus imagemagick
     build-essential debhelper dpkg-dev lintian
     python3 pulseaudio pulseaudio-utils
     openbox x11-utils procps

@@ -7,6 +7,8 @@
 #include "windows/zoom/placement.h"
 #include "windows/desktop/settings.h"
 #include "windows/desktop/sessionbus.h"
+#include "windows/viewcontrol.h"
+#include "windows/zoom/zoomedbox.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -140,6 +142,10 @@ int main(int argc, char *argv[])
     EndSignals endSignals;
     const QMetaObject::Connection early =
         QObject::connect(&endSignals, &EndSignals::received, [&end](int signal) { end(128 + signal); });
+    // Boxes the game does not make itself, the one-game box among them,
+    // come at the game's zoom too.
+    BoxZoom boxZoom(ViewControl::startingZoom(settings.zoom, QGuiApplication::primaryScreen()));
+    app.installEventFilter(&boxZoom);
     if (!claimPlayFolder(lock))
         return EXIT_FAILURE;
 

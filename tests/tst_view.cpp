@@ -6,6 +6,8 @@
 #include "windows/picture/spot.h"
 #include "windows/viewcontrol.h"
 #include "windows/views/settingsmenu.h"
+#include "windows/zoom/zoomedbox.h"
+#include "windows/zoom/zoomedstyle.h"
 #include "base/twips.h"
 #include "gamewindow.h"
 #include "standin.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
@@ -54,6 +58,8 @@ private slots:
     void theFocusFrameAndTheOutlinesGrowWithTheZoom_data();
     void theFocusFrameAndTheOutlinesGrowWithTheZoom();
     void everyMenuEntryIsShownWholeAtEveryZoom();
+    void marksAreTheir1xSelvesInBlocks();
+    void boxesTheGameDoesNotMakeComeAtItsZoomToo();
     void choicesAreKeptForTheNextStart();
 
 private:
@@ -557,6 +563,142 @@ void ViewTest::everyMenuEntryIsShownWholeAtEveryZoom()
             }
         }
     }
+}
+
+// The marks a style draws at a size of its own whatever room it is given:
+// the menus' check marks and dots, the submenus' arrows, the scroll bars'
+// arrows. At 3x each is as large as three times its 1x self, within a pixel
+// at 1x, and all of it whole 3 x 3 blocks, wherever the style puts it.
+void ViewTest::marksAreTheir1xSelvesInBlocks()
+{
+    QMenu *settings = m_play->assembly().settingsMenu();
+    QAction *outlines = nullptr;
+    for (QAction *action : settings->actions()) {
+        if (action->isCheckable() && !action->actionGroup())
+            outlines = action;
+    }
+    QVERIFY(outlines);
+    QAction *zoom = m_play->view().zoomActions()[0];
+    QAction *languages = settings->findChild<QMenu *>(QStringLiteral("languageMenu"))->menuAction();
+    // An entry as its menu draws it, and the part of it that holds the mark.
+    const auto entry = [settings](QAction *action, int n, bool atRight) {
+        settings->adjustSize();
+        QStyleOptionMenuItem option = MenuOptions::of(settings, action);
+        option.state &= ~QStyle::State_Selected;
+        option.rect = QRect(QPoint(0, 0), settings->actionGeometry(action).size());
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        settings->style()->drawControl(QStyle::CE_MenuItem, &option, &painter, settings);
+        // The mark, clear of the words: what is not the entry's background
+        // in the first or last three quarters of a square as high as it.
+        const int high = option.rect.height();
+        const int wide = high / n * 3 / 4 * n;
+        const QImage part = image.copy(atRight ? option.rect.width() - wide : 0, 0, wide, high);
+        QRect mark;
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x) {
+                if (part.pixel(x, y) != part.pixel(0, 0))
+                    mark |= QRect(x, y, 1, 1);
+            }
+        }
+        return part.copy(mark);
+    };
+    const auto bar = [](int n) {
+        QStyleOptionSlider option;
+        option.palette = QApplication::palette();
+        option.rect = QRect(0, 0, 16 * n, 120 * n);
+        option.orientation = Qt::Vertical;
+        option.maximum = 100;
+        option.pageStep = 20;
+        option.sliderPosition = option.sliderValue = 40;
+        option.subControls = QStyle::SC_All;
+        option.state |= QStyle::State_Enabled;
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ZoomedStyle::at(n)->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
+        return image;
+    };
+    struct Mark
+    {
+        const char *what;
+        std::function<QImage(int)> drawn;
+    };
+    const QList<Mark> marks = {
+        {"a checked entry", [&](int n) { return entry(outlines, n, false); }},
+        {"a chosen zoom", [&](int n) { return entry(zoom, n, false); }},
+        {"a submenu's arrow", [&](int n) { return entry(languages, n, true); }},
+        {"a scroll bar", bar},
+    };
+    for (const Mark &mark : marks) {
+        m_play->view().chooseZoom(1);
+        outlines->setChecked(true);
+        const QImage once = mark.drawn(1);
+        m_play->view().chooseZoom(3);
+        outlines->setChecked(true);
+        zoom->setChecked(true);
+        const QImage thrice = mark.drawn(3);
+        const QImage sampled = thrice.scaled(thrice.size() / 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QSize off = thrice.size() - once.size() * 3;
+        QVERIFY2(qAbs(off.width()) <= 3 && qAbs(off.height()) <= 3 && zoom::pixels(sampled, 3) == thrice, mark.what);
+    }
+}
+
+// Qt's About box, and a box that comes before any window (another game
+// already plays in the folder), come at the game's zoom too; and every box is
+// wide enough at 1x for the window manager to show its caption beside its
+// buttons.
+void ViewTest::boxesTheGameDoesNotMakeComeAtItsZoomToo()
+{
+    BoxZoom boxZoom(2);
+    qApp->installEventFilter(&boxZoom);
+    const auto shown = [](const std::function<void()> &open) {
+        QSize size;
+        qreal points = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            // As the box stands once it has answered what it was asked.
+            QCoreApplication::sendPostedEvents(box);
+            size = box->size();
+            points = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font().pointSizeF();
+            box->buttons().constFirst()->click();
+        });
+        open();
+        return std::pair(size, points);
+    };
+    const qreal points = QApplication::font().pointSizeF();
+    QCOMPARE(m_window->zoom(), 3);
+    const auto [about, aboutPoints] = shown([this] { QMessageBox::aboutQt(m_window); });
+    QCOMPARE(aboutPoints, points * 3);
+    // Its long text wraps where it would at 1x, not in a narrow column.
+    QVERIFY2(about.width() >= 400 * 3, qPrintable(QString::number(about.width())));
+
+    const auto [alone, alonePoints] = shown([] {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("kolvane"), QStringLiteral("?"), QMessageBox::Ok);
+        box.exec();
+    });
+    QCOMPARE(alonePoints, points * 2);
+
+    m_play->view().chooseZoom(1);
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    // The caption, and an icon and three buttons as wide as a line is high.
+    const int captioned = metrics.horizontalAdvance(QStringLiteral("kolvane")) + 4 * metrics.height();
+    for (const auto &open : QList<std::function<void()>>{[this] { m_window->box(QStringLiteral("?")); },
+                                                          [] {
+                                                              QMessageBox box(QMessageBox::NoIcon,
+                                                                              QStringLiteral("kolvane"),
+                                                                              QStringLiteral("?"), QMessageBox::Ok);
+                                                              box.exec();
+                                                          }}) {
+        const int width = shown(open).first.width();
+        QVERIFY2(width >= captioned, qPrintable(QStringLiteral("%1 pixels for %2").arg(width).arg(captioned)));
+    }
+    qApp->removeEventFilter(&boxZoom);
 }
 
 void ViewTest::choicesAreKeptForTheNextStart()

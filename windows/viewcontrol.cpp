@@ -22,8 +22,7 @@ ViewControl::ViewControl(MainWindow &window, Settings &settings, QObject *parent
     , m_window(window)
     , m_settings(settings)
 {
-    // A zoom chosen on a bigger screen shrinks to what this one holds.
-    m_zoom = m_settings.zoom > 0 ? qMin(m_settings.zoom, fittingZoom()) : fittingZoom();
+    m_zoom = startingZoom(m_settings.zoom, m_window.screen());
 
     auto *zooms = new QActionGroup(this);
     for (int n = 1; n <= zoom::largest; ++n) {
@@ -70,12 +69,23 @@ void ViewControl::updateActions()
 
 int ViewControl::fittingZoom() const
 {
-    const QScreen *s = m_window.screen();
+    return fittingZoom(m_window.screen());
+}
+
+int ViewControl::fittingZoom(const QScreen *s)
+{
     if (!s)
         return 1;
     const qreal scale = s->devicePixelRatio();
-    return zoom::fitting(s->availableGeometry().size() * scale, scale, twips::toPixels(m_window.place()).size(),
-                         frameRoom);
+    return zoom::fitting(s->availableGeometry().size() * scale, scale,
+                         twips::toPixels(MainWindow::sformPlace).size(), frameRoom);
+}
+
+int ViewControl::startingZoom(int chosen, const QScreen *screen)
+{
+    // A zoom chosen on a bigger screen shrinks to what this one holds.
+    const int fits = fittingZoom(screen);
+    return chosen > 0 ? qMin(chosen, fits) : fits;
 }
 
 void ViewControl::chooseZoom(int n)

@@ -11,6 +11,7 @@
 class MainWindow;
 struct Settings;
 class QAction;
+class QScreen;
 
 // How big the game is shown: the player's zoom, kept in the settings, or in
 // fullscreen the largest that fills the screen, handed to all three windows
@@ -28,6 +29,10 @@ public:
     void setFullScreen(bool on);
     // The largest zoom at which the main window fits the screen's free area.
     int fittingZoom() const;
+    static int fittingZoom(const QScreen *screen);
+    // The zoom the game starts at on `screen`: the player's, shrunk to what
+    // the screen holds, or the largest that fits.
+    static int startingZoom(int chosen, const QScreen *screen);
 
     const std::array<QAction *, zoom::largest> &zoomActions() const { return m_zoomActions; }
     QAction *fullScreenAction() const { return m_fullScreen; }

@@ -33,7 +33,6 @@ namespace {
 const QString appTitle = QStringLiteral("kolvane");
 
 // The client area, in twips.
-constexpr QRect sformPlace(1620, 1590, 7455, 5970);
 
 } // namespace
 

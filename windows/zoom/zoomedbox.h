@@ -15,9 +15,33 @@ public:
     ZoomedBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons, ZoomedWindow *window,
               QWidget *parent = nullptr);
 
+    // Sizes a shown box round its text at zoom n, and wide enough that the
+    // window manager shows its caption whole beside its buttons.
+    static void fit(QMessageBox *box, int n);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     int m_zoom;
+};
+
+// The boxes the game does not make itself at the game's zoom too: Qt's own
+// About box, at the zoom of the window it stands over, and a box that comes
+// before any window (another game already plays here) at `zoom`, the zoom
+// the game would start at. Watches the whole application.
+class BoxZoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BoxZoom(int zoom, QObject *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int m_zoom;
+    bool m_showing = false;
 };

@@ -148,18 +148,109 @@ QIcon ZoomedStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     return QIcon(QPixmap::fromImage(zoom::pixels(at1.pixmap(QSize(side, side), 1.0).toImage(), m_zoom)));
 }
 
+template<typename Draw>
+QImage ZoomedStyle::blownUp(QSize size, Draw draw) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter small(&image);
+        const bool was = std::exchange(m_atOne, true);
+        draw(&small);
+        m_atOne = was;
+    }
+    return zoom::pixels(image, m_zoom);
+}
+
 // Some styles mark a focused button with no more than a tint of its edge.
 void ZoomedStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {
+    if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        element == CE_MenuItem && item && m_zoom > 1 && !m_atOne) {
+        drawMenuItem(*item, painter, widget);
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && option->state & State_HasFocus)
         marks::focusFrame(*painter, subElementRect(SE_PushButtonFocusRect, option, widget), m_zoom);
 }
 
+// A check mark or a dot is drawn at a size of the style's own choosing
+// inside its column, which comes out at no whole multiple of its 1x size.
+// The item is drawn without it, and the mark drawn into the item at 1x,
+// told from the rest by drawing the item once more without it, is shown in
+// blocks.
+void ZoomedStyle::drawMenuItem(const QStyleOptionMenuItem &item, QPainter *painter, const QWidget *widget) const
+{
+    QStyleOptionMenuItem bare(item);
+    bare.checkType = QStyleOptionMenuItem::NotCheckable;
+    // The words stand where they stand at 1x, n times as far in: the
+    // desktop's style makes the column for the marks at least some pixels
+    // of its own wide (Fusion 20), which the zoomed column must be n times.
+    constexpr int narrowestColumn = 20;
+    bare.maxIconWidth = qMax(item.maxIconWidth, m_zoom * narrowestColumn);
+    QProxyStyle::drawControl(CE_MenuItem, &bare, painter, widget);
+    if (item.checkType == QStyleOptionMenuItem::NotCheckable)
+        return;
+    OptionCopy copy = atOne(&item, widget, m_zoom);
+    auto &small = std::get<QStyleOptionMenuItem>(copy);
+    small.rect.moveTopLeft(QPoint(0, 0));
+    QStyleOptionMenuItem smallBare(small);
+    smallBare.checkType = QStyleOptionMenuItem::NotCheckable;
+    const auto drawn = [&](const QStyleOptionMenuItem &option) {
+        return blownUp(small.rect.size(), [&](QPainter *p) { QProxyStyle::drawControl(CE_MenuItem, &option, p, widget); });
+    };
+    QImage mark = drawn(small);
+    const QImage without = drawn(smallBare);
+    for (int y = 0; y < mark.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(mark.scanLine(y));
+        const auto *other = reinterpret_cast<const QRgb *>(without.constScanLine(y));
+        for (int x = 0; x < mark.width(); ++x) {
+            if (line[x] == other[x])
+                line[x] = 0;
+        }
+    }
+    painter->drawImage(item.rect.topLeft(), mark);
+}
+
+// Scroll bars draw their arrows at a size of their own: the whole bar is
+// drawn at 1x and shown in blocks, arrows and all.
+void ZoomedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                     const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (control != CC_ScrollBar || !bar || m_zoom == 1 || m_atOne) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    QStyleOptionSlider small(*bar);
+    small.rect = QRect(QPoint(0, 0), (bar->rect.size() + QSize(m_zoom - 1, m_zoom - 1)) / m_zoom);
+    small.fontMetrics = QFontMetrics(shrunk(widget ? widget->font() : QApplication::font(), m_zoom));
+    const QImage shown = blownUp(small.rect.size(), [&](QPainter *p) { QProxyStyle::drawComplexControl(control, &small, p, widget); });
+    painter->save();
+    painter->setClipRect(bar->rect, Qt::IntersectClip);
+    painter->drawImage(bar->rect.topLeft(), shown);
+    painter->restore();
+}
+
 void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const
 {
+    // Arrows, such as a submenu's, come at a size of the style's choosing,
+    // whatever room they are given: drawn at 1x, they are shown in blocks.
+    if (element >= PE_IndicatorArrowDown && element <= PE_IndicatorArrowUp && m_zoom > 1 && !m_atOne) {
+        const QSize size = option->rect.size() / m_zoom;
+        if (!size.isEmpty()) {
+            QStyleOption small(*option);
+            small.rect = QRect(QPoint(0, 0), size);
+            const QImage shown = blownUp(size, [&](QPainter *p) { QProxyStyle::drawPrimitive(element, &small, p, widget); });
+            painter->drawImage(option->rect.topLeft() + QPoint(option->rect.width() - shown.width(),
+                                                               option->rect.height() - shown.height()) / 2,
+                               shown);
+            return;
+        }
+    }
     // Shown however the focus came, as on the desktop the game was made
     // for: the game itself moves it where the player acts next.
     if (element == PE_FrameFocusRect) {

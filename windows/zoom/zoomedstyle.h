@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionMenuItem;
+
 // The desktop's own look, n times its size: frames, margins, spacing, icons,
 // scroll bars and the minimum sizes of buttons and menu items, for the boxes
 // and menus the game opens and the controls of its windows. Its focus frame
@@ -33,9 +35,16 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
 
 private:
     explicit ZoomedStyle(int n);
+
+    // What `draw` paints into an image of `size` at 1x, n times as large.
+    template<typename Draw>
+    QImage blownUp(QSize size, Draw draw) const;
+    void drawMenuItem(const QStyleOptionMenuItem &item, QPainter *painter, const QWidget *widget) const;
 
     int m_zoom;
     mutable bool m_atOne = false; // the desktop's style is asking, for a size at 1x

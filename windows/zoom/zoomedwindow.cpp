@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -42,7 +43,44 @@ bool ZoomedWindow::event(QEvent *event)
             setWindowIcon(icon);
         });
     }
+    switch (event->type()) {
+    case QEvent::Show:
+        if (QWindow *shown = windowHandle())
+            shown->installEventFilter(this);
+        break;
+    case QEvent::WindowStateChange:
+    case QEvent::ScreenChangeInternal:
+        drawAllAgain();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
+}
+
+bool ZoomedWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the toolkit answers the exposure, which it does from what it
+    // drew last if nothing has changed since.
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        drawAllAgain();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The toolkit keeps what it drew of a window and draws again only what
+// changed, and a widget that covers its part of the window whole (the
+// picture, the room behind it) is left as it was when the window around it
+// is drawn. A Wayland desktop hands the window new buffers when its frame
+// comes or goes, as in and out of fullscreen, and when its size or scale
+// changes, and what was drawn only into the old ones is gone: whenever the
+// window is shown anew, all of it is drawn again.
+void ZoomedWindow::drawAllAgain()
+{
+    update();
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (!child->isWindow())
+            child->update();
+    }
 }
 
 void ZoomedWindow::placeAt(QWidget *child, int left, int top, int width, int height)

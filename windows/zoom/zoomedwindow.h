@@ -47,6 +47,7 @@ protected:
     // For children that lay out children of their own.
     virtual void zoomChanged() {}
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Laid
@@ -57,6 +58,7 @@ private:
     };
     void layOut(QWidget *child, const Laid &laid);
     void keepOnScreen(QRect client);
+    void drawAllAgain();
 
     QRect m_place;
     int m_zoom = 1;
