@@ -3,12 +3,13 @@
 #include "windows/views/memoeditor.h"
 #include "rules/memopad.h"
 #include "windows/zoom/zoomedbox.h"
+#include "windows/views/windowplaces.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
 MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
-    : CompanionWindow(QRect(1605, 1215, 6135, 5385), parent)
+    : CompanionWindow(windowPlaces::memocyo, parent)
     , m_pad(pad)
 {
     setObjectName(QStringLiteral("memocyo"));
