@@ -88,7 +88,8 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     connect(m_use, &QPushButton::clicked, this, &ItemsWindow::use);
     connect(m_back, &QPushButton::clicked, this, &ItemsWindow::back);
     connect(&m_game, &Game::changed, this, &ItemsWindow::refresh);
-    retranslate();
+    // Named, not dispatched: the window is not whole until its constructor returns.
+    ItemsWindow::retranslate();
 }
 
 void ItemsWindow::retranslate()

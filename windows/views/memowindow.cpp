@@ -31,7 +31,8 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     placeAt(m_close, 1440, 4920, 3375, 375);
     setTabOrder(m_text, m_close);
     connect(m_close, &QPushButton::clicked, this, &MemoWindow::closePad);
-    retranslate();
+    // Named, not dispatched: the window is not whole until its constructor returns.
+    MemoWindow::retranslate();
 }
 
 // The notes are the player's, in whatever language each was written: only
