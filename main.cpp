@@ -55,7 +55,7 @@ std::optional<QString> readCommandLine(const QCoreApplication &app, const Settin
         // Looked at first for the language the help is written in; what is
         // wrong is told by the real reading below.
         QCommandLineParser first;
-        first.addOption(QCommandLineOption(langName, QString(), QStringLiteral("ja|en")));
+        first.addOption(QCommandLineOption(langName, QString(), languageCodes(u"|", u"|")));
         first.parse(app.arguments());
         language.use(chooseLanguage(first.value(langName), settings.language, QLocale::system().uiLanguages()));
     }
@@ -67,7 +67,7 @@ std::optional<QString> readCommandLine(const QCoreApplication &app, const Settin
     parser.addVersionOption();
     const QCommandLineOption langOption(
         langName, QCoreApplication::translate("main", "日本語 (ja) か英語 (en) で遊びます。選んだ言語は次からも使われます。"),
-        QStringLiteral("ja|en"));
+        languageCodes(u"|", u"|"));
     parser.addOption(langOption);
     parser.process(app);
     if (!parser.isSet(langOption))
@@ -111,8 +111,9 @@ int main(int argc, char *argv[])
     // Before the one-game box, which speaks the player's language too.
     Language language;
     const std::optional<QString> option = readCommandLine(app, settings, language);
-    if (option && *option != u"ja" && *option != u"en") {
-        std::fprintf(stderr, "kolvane: --lang takes ja or en, not \"%s\"\n", qPrintable(*option));
+    if (option && !isOffered(*option)) {
+        std::fprintf(stderr, "kolvane: --lang takes %s, not \"%s\"\n", qPrintable(languageCodes(u", ", u" or ")),
+                     qPrintable(*option));
         return 2;
     }
     // Qt reads the desktop's font configuration when a window first needs a

@@ -1,5 +1,6 @@
 #include "rules/actions.h"
 
+#include "rules/prompts.h"
 #include "rules/scenes.h"
 
 #include <algorithm>
@@ -202,7 +203,6 @@ Next loadKey(Acting &g)
         return Next::Finish;
     }
     g.run(sound());
-    g.run(say(QT_TRANSLATE_NOOP("Game", "『ＬＯＡＤ・・・・・ファイル番号を入力して下さい』（下の入力ボックスに半角数字３文字を入力する）")));
     g.run(prompt(Inmode::FileNumber));
     return Next::Finish;
 }
@@ -262,9 +262,9 @@ constexpr std::array actions{
     act(cp2, click,    4,  {say(QT_TRANSLATE_NOOP("Game", "シングルＣＤがある。さあ、なんでしょう？"))}),
     puzzle(cp2, click, 5,  tapeSlot),
     act(cp2, click,    6,  {say(QT_TRANSLATE_NOOP("Game", "どこから見ても電話の子機にしか見えないが・・・・"))}),
-    puzzle(cp2, click, 7,  deskDrawer),
+    puzzle(cp2, click, 7,  deskDrawer, 12),
     act(cp2, click,    8,  {find(Item::Matches, QT_TRANSLATE_NOOP("Game", "マッチを手に入れた"))}),
-    act(cp2, click,    9,  {say(QT_TRANSLATE_NOOP("Game", "ダイヤル番号を入力できます。＜右＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）")), prompt(Inmode::RightDial)}),
+    act(cp2, click,    9,  {prompt(Inmode::RightDial)}),
     act(cp2, click,    10, {say(QT_TRANSLATE_NOOP("Game", "フロッピーがここには一枚もないようだ。"))}),
     puzzle(cp2, click, 11, tapeForward),
     act(cp2, click,    12, {find(Item::Floppy, QT_TRANSLATE_NOOP("Game", "フロッピーデスクを発見！！"))}),
@@ -277,7 +277,7 @@ constexpr std::array actions{
     act(cp3, click,    6,  {say(QT_TRANSLATE_NOOP("Game", "トマトジュースの缶だ"))}),
     act(cp3, click,    7,  {say(QT_TRANSLATE_NOOP("Game", "ん？！何だこれは・・・「中学自習室　８６　1996/9/25」・・・まあろくなものはない"))}),
     puzzle(cp3, click, 8,  indentedPaper),
-    act(cp3, click,    9,  {say(QT_TRANSLATE_NOOP("Game", "ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）")), prompt(Inmode::LeftDial)}),
+    act(cp3, click,    9,  {prompt(Inmode::LeftDial)}),
     act(cp3, click,    10, {lightScreen(), say(QT_TRANSLATE_NOOP("Game", "ワープロの電源が入った")), enable(cp5)}),
     puzzle(cp3, click, 11, tapeRewind),
     act(cp3, click,    12, {say(QT_TRANSLATE_NOOP("Game", "ドン！"))}),
@@ -289,7 +289,7 @@ constexpr std::array actions{
     act(cp4, click,    6,  {go(10), disable(cp5)}),
     act(cp4, click,    7,  {say(QT_TRANSLATE_NOOP("Game", "入っている物を調べよう。・・・・丸い蛍光灯、小説ロードス島戦日記、それいけココロジー４、小説・心理分析官、霊夢占い入門（夢の活用で新しい人生を？）、寄生獣６、墨汁？！"))}),
     puzzle(cp4, click, 8,  stainedPaper),
-    puzzle(cp4, click, 9,  openSafe),
+    puzzle(cp4, click, 9,  openSafe, finalScene),
     puzzle(cp4, click, 10, floppyDrive),
     puzzle(cp4, click, 11, tapePlay),
     act(cp4, click,    12, {say(QT_TRANSLATE_NOOP("Game", "平成２年のメモ帳だ。特に何も特別なことは・・・"))}),
@@ -337,6 +337,20 @@ constexpr bool eachItemFoundOnce()
     return true;
 }
 static_assert(eachItemFoundOnce(), "every item lies at exactly one place");
+
+// Look around shows the views; every other scene is entered from one seen before.
+constexpr bool everySceneHasAWayIn()
+{
+    for (int scene = viewCount + 1; scene < sceneCount; ++scene) {
+        bool entered = false;
+        for (const Action &a : actions)
+            entered = entered || (a.goesTo() == scene && a.scene < scene);
+        if (!entered)
+            return false;
+    }
+    return true;
+}
+static_assert(everySceneHasAWayIn(), "each scene beyond the views is entered from a scene before it");
 
 // Only the first and the fourth spot know a double click; the first finishes
 // it as it finishes a click.
@@ -403,26 +417,13 @@ void doubleClickBarePicture(Acting &g)
 
 void confirmEntry(Acting &g, const QString &entry)
 {
-    GameState &s = g.state();
-    switch (s.inmode) {
-    case Inmode::FileNumber:
-        // The file number is matched as typed: full-width digits are another file.
-        if (entry == u"222") {
-            g.run(say(QT_TRANSLATE_NOOP("Game", "何かの文章がロードされた")));
-            g.run(note(QT_TRANSLATE_NOOP("Game", "＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う　辛いからし　ラッパの城　　　　　　　　　はるまげどん２　ベーシック　ツナマヨにクリ　　　　　　トマトのキャッツ　のろまなシャーク　"), QT_TRANSLATE_NOOP("Game", "この文をメモ帳に書き込みます")));
-        }
-        break;
-    case Inmode::LeftDial:
-        if (const auto value = parseDial(entry))
-            s.dialleft = *value;
-        break;
-    case Inmode::RightDial:
-        if (const auto value = parseDial(entry))
-            s.dialright = *value;
-        break;
-    case Inmode::None:
-        break;
-    }
+    const NumberPrompt *p = numberPrompt(g.state().inmode);
+    if (!p)
+        return;
+    if (!p->field)
+        p->confirm(g, entry);
+    else if (const auto value = parseDial(entry))
+        g.state().*p->field = *value;
 }
 
 void askWhereToUse(Acting &g)

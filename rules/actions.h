@@ -21,22 +21,32 @@ struct Action
     std::array<Step, maxSteps> steps{};
     quint8 stepCount = 0;
     Puzzle puzzle = nullptr;
+    qint16 puzzleGoesTo = 0; // the scene a puzzle may enter, which its code hides
 
     std::span<const Step> stepList() const { return {steps.data(), stepCount}; }
+    // The scene the row may enter; 0 for none.
+    constexpr int goesTo() const
+    {
+        for (int i = 0; i < stepCount; ++i) {
+            if (steps[i].op == Op::Go)
+                return steps[i].number;
+        }
+        return puzzleGoesTo;
+    }
 };
 
 constexpr Action act(Hotspot hotspot, Click click, int scene, std::initializer_list<Step> list)
 {
-    Action a{hotspot, click, qint16(scene), {}, quint8(list.size()), nullptr};
+    Action a{hotspot, click, qint16(scene), {}, quint8(list.size()), nullptr, 0};
     int i = 0;
     for (const Step &s : list)
         a.steps[i++] = s;
     return a;
 }
 
-constexpr Action puzzle(Hotspot hotspot, Click click, int scene, Puzzle run)
+constexpr Action puzzle(Hotspot hotspot, Click click, int scene, Puzzle run, int goesTo = 0)
 {
-    return {hotspot, click, qint16(scene), {}, 0, run};
+    return {hotspot, click, qint16(scene), {}, 0, run, qint16(goesTo)};
 }
 
 const Action *findAction(Hotspot hotspot, Click click, int scene);

@@ -1,6 +1,7 @@
 #include "rules/game.h"
 
 #include "rules/actions.h"
+#include "rules/prompts.h"
 #include "rules/scenes.h"
 
 #include <QCoreApplication>
@@ -179,12 +180,11 @@ void Game::run(const Step &step)
         m_controls.cpsShown = true;
         break;
     case Op::Prompt: {
-        const auto mode = Inmode(step.number);
-        m_controls.entryText = mode == Inmode::LeftDial    ? QString::number(m_state.dialleft)
-                               : mode == Inmode::RightDial ? QString::number(m_state.dialright)
-                                                           : QString();
+        const NumberPrompt &prompt = *numberPrompt(Inmode(step.number));
+        m_stage.say(shown(prompt.ask));
+        m_controls.entryText = prompt.field ? QString::number(m_state.*prompt.field) : QString();
         m_controls.promptShown = true;
-        m_state.inmode = mode;
+        m_state.inmode = prompt.mode;
         emit entryTextChanged(m_controls.entryText);
         break;
     }
@@ -200,6 +200,21 @@ void Game::enterScene(int number)
     m_stage.showPicture(file);
     m_controls.picture = file;
     m_state.scene = qint16(number);
+}
+
+void Game::walkInto(int number)
+{
+    const ChangeNotice notice(this);
+    enterWithSpots(number);
+}
+
+void Game::enterWithSpots(int number)
+{
+    const Scene &s = scene(number);
+    if (s.from != 0)
+        enterWithSpots(s.from);
+    enterScene(number);
+    place(s.places);
 }
 
 void Game::finditem(int slot, const QString &text)

@@ -42,12 +42,12 @@ public:
 
     // The steps actions are made of; puzzles run them too.
     void run(const Step &step) override;
-    void enterScene(int number);
-    void finditem(int slot, const QString &text);
-    void placescene();
-    void placeview();
-    // Moves the spots that have a place in `places`; the others stay.
-    void place(const SpotPlaces &places);
+
+    // Into a scene as a player walking in finds it: its picture shown and its
+    // spots placed, those it keeps where the scene it is entered from put
+    // them. Nothing else changes, the armed item neither. A game that starts
+    // somewhere else than at the start, as a test's does, starts here.
+    void walkInto(int scene);
 
     GameState &state() override { return m_state; }
     const GameState &state() const { return m_state; }
@@ -68,6 +68,13 @@ signals:
 
 private:
     Next runAction(Hotspot spot, Click click);
+    void enterScene(int number);
+    void enterWithSpots(int number);
+    void finditem(int slot, const QString &text);
+    void placescene();
+    void placeview();
+    // Moves the spots that have a place in `places`; the others stay.
+    void place(const SpotPlaces &places);
 
     Stage &m_stage;
     MemoPad &m_memo;

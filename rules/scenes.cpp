@@ -74,6 +74,8 @@ constexpr auto table = std::to_array<Scene>({
      {QT_TRANSLATE_NOOP("Spots", "？"), QT_TRANSLATE_NOOP("Spots", "？"), QT_TRANSLATE_NOOP("Spots", "？"), QT_TRANSLATE_NOOP("Spots", "？"), QT_TRANSLATE_NOOP("Spots", "？")}},
 });
 
+static_assert(table.size() == sceneCount, "one record for each scene");
+
 constexpr bool numberedInOrder()
 {
     for (std::size_t i = 0; i < table.size(); ++i) {

@@ -38,6 +38,8 @@ struct Scene
 inline constexpr int viewCount = 3;
 // The opened safe: nothing moves on from here.
 inline constexpr int finalScene = 13;
+// The start, the views and the close-ups.
+inline constexpr int sceneCount = 14;
 
 std::span<const Scene> scenes();
 const Scene &scene(int number);

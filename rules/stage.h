@@ -10,7 +10,7 @@ enum class Sound : quint8 { Effect, Tape, Voice };
 // enabled, the entry prompt's text) is not sent here; it lives in the game's
 // model, and the windows show it when the game says it changed.
 //
-// The main window implements this for the player; tests implement it with a
+// GameAssembly implements this for the player; tests implement it with a
 // recorder. Every call returns only when the player has answered, so an
 // action reads top to bottom.
 class Stage

@@ -23,7 +23,7 @@ enum class Op : quint8 {
     Enable,       // a hotspot starts to respond
     Disable,      // a hotspot stops responding
     Screen,       // the word processor's screen lights up
-    Prompt,       // the entry prompt opens for a dial or a file number
+    Prompt,       // the message line asks for a number, and the entry prompt opens
     ClosePrompt,
 };
 

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""Every text the player can see is in the English catalogue, translated.
+"""Every text the player can see is in every catalogue, translated.
 
 usage: translations.py LUPDATE SOURCE_DIR
 
-- lupdate, run over the sources into a copy of the catalogue, finds no text
+- each language of windows/desktop/languages.h but the first, the one the
+  sources are written in, has its catalogue, translations/kolvane_CODE.ts;
+- lupdate, run over the sources into a copy of each catalogue, finds no text
   that is new (unfinished) or gone (obsolete);
 - no string literal with Japanese in it is left outside the catalogue, which
   is what an unmarked text (or a u"..." literal, which lupdate skips) looks like;
 - every translation keeps the numbers of its source: each run of digits, with
   full-width digits read as plain ones, stands whole in the translation, so
   the clues stay usable; and it keeps the source's %1 and %2;
-- the clues keep what an English player needs to solve them: the words each
+- in English, the clues keep what a player needs to solve them: the words each
   one turns on, the pager code that reads the stained paper's number as the
   left dial's, and the first and last letters of file "222".
 """
@@ -25,7 +27,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 LAYERS = ["main.cpp", "rules", "sound", "windows"]
-CATALOGUE = "translations/kolvane_en.ts"
+LANGUAGE_TABLE = "windows/desktop/languages.h"
 
 # Literals with Japanese in them that the player never reads as text.
 NOT_SHOWN = {
@@ -141,18 +143,21 @@ def digit_runs(text):
     return re.findall(r"\d+", unicodedata.normalize("NFKC", text))
 
 
-def main():
-    lupdate, root = sys.argv[1], Path(sys.argv[2])
-    problems = []
+def catalogues(root):
+    """The catalogue of each language but the first, by its code."""
+    codes = re.findall(r'^ *LanguageRow\{"([a-z]+)"', (root / LANGUAGE_TABLE).read_text(encoding="utf-8"), re.M)
+    return {code: f"translations/kolvane_{code}.ts" for code in codes[1:]}
 
+
+def catalogue_problems(lupdate, root, code, catalogue_file, sources):
+    problems = []
     with tempfile.TemporaryDirectory() as tmp:
-        copy = Path(tmp) / "kolvane_en.ts"
-        shutil.copy(root / CATALOGUE, copy)
+        copy = Path(tmp) / Path(catalogue_file).name
+        shutil.copy(root / catalogue_file, copy)
         subprocess.run([lupdate, "-locations", "none", "-I", ".", *LAYERS, "-ts", str(copy)],
                        cwd=root, check=True, stdout=subprocess.DEVNULL)
         catalogue = ET.parse(copy).getroot()
 
-    sources = set()
     for context in catalogue.iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
@@ -171,7 +176,17 @@ def main():
                 problems.append(f"{name}: the translation lost the number(s) {missing}: {text!r}")
             if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
                 problems.append(f"{name}: the translation does not keep %1, %2: {text!r}")
-            problems += [f"{name}: {p}" for p in clue_problems(source, text)]
+            if code == "en":
+                problems += [f"{name}: {p}" for p in clue_problems(source, text)]
+    return [f"{catalogue_file}: {p}" for p in problems]
+
+
+def main():
+    lupdate, root = sys.argv[1], Path(sys.argv[2])
+    problems = []
+    sources = set()
+    for code, catalogue_file in catalogues(root).items():
+        problems += catalogue_problems(lupdate, root, code, catalogue_file, sources)
 
     japanese = re.compile(r"[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
     for layer in LAYERS:
@@ -186,7 +201,7 @@ def main():
         print(p)
     if problems:
         print(f"{len(problems)} problem(s); mark new texts as in rules/actions.h, then "
-              "`cmake --build build --target update_translations` and translate them in " + CATALOGUE)
+              "`cmake --build build --target update_translations` and translate them in translations/")
         return 1
     print(f"{len(sources) - 1} texts, all marked and translated, every number and clue kept")
     return 0

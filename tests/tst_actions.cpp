@@ -2,7 +2,6 @@
 #include "rules/game.h"
 #include "rules/scenes.h"
 #include "recorder.h"
-#include "standin.h"
 
 #include <QTest>
 
@@ -69,7 +68,7 @@ struct Play
 
     void moveTo(int scene)
     {
-        putInScene(game, scene);
+        game.walkInto(scene);
         stage.take();
     }
 
@@ -471,14 +470,14 @@ void ActionsTest::theSafeOpensWithBothDialsAndTheKey()
     const QRect safeSpot = game.controls().hotspots[0];
     QCOMPARE(play.click(Hotspot::Cp4), QStringList({says(u"どうやら開きそうもない。（これをこのまま持ち帰るのはなし）"), plays(Sound::Effect),
                                                     says(u"・・・やった！つ、ついに？？？な・・・・ない"), QStringLiteral("picture pic15.rle")}));
-    QCOMPARE(game.state().scene, 13);
+    QCOMPARE(game.state().scene, finalScene);
     QCOMPARE(game.controls().hotspots[0], safeSpot);
     QCOMPARE(game.controls().hotspotEnabled, (std::array<bool, 5>{false, false, false, false, false}));
     QVERIFY(!game.controls().seeingEnabled);
 
     // Nothing but the picture answers now.
     game.lookAround();
-    QCOMPARE(game.state().scene, 13);
+    QCOMPARE(game.state().scene, finalScene);
     game.clickPicture();
     QCOMPARE(play.stage.take(), QStringList({says(u"ん？何かありそうだよく調べてみよう"), QStringLiteral("beep")}));
 }
@@ -495,11 +494,11 @@ void ActionsTest::theKeyholeTellsWhetherItIsUnlocked()
 
 void ActionsTest::theEndingIsWrittenIntoThePadOnEveryDoubleClick()
 {
-    Play lost(13, false);
+    Play lost(finalScene, false);
     lost.game.doubleClickPicture();
     QCOMPARE(lost.stage.take(), QStringList());
 
-    Play play(13);
+    Play play(finalScene);
     play.game.setSelitem(4);
     const QStringList ending{plays(Sound::Effect), says(u"あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。"),
                              notes(u"クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")};
@@ -516,7 +515,7 @@ void ActionsTest::theEndingIsWrittenIntoThePadOnEveryDoubleClick()
 
 void ActionsTest::matchesOnTheBarePictureStartTheFire()
 {
-    for (int scene : {13, 2}) {
+    for (int scene : {finalScene, 2}) {
         Play play(scene);
         play.arm(6);
         play.game.clickPicture();

@@ -1,4 +1,4 @@
-#include "windows/picture/picturefile.h"
+#include "windows/desktop/picturefile.h"
 #include "rules/scenes.h"
 
 #include <QFile>

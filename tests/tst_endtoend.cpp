@@ -65,7 +65,7 @@ void EndToEndTest::theShortestWayOpensTheSafeAndWritesTheEnding()
     m_play->doubleClick(1);
     QCOMPARE(m_play->scene(), 9);
     openSafe();
-    QCOMPARE(m_play->scene(), 13);
+    QCOMPARE(m_play->scene(), finalScene);
     QVERIFY(!m_play->button("seeing")->isEnabled());
     QVERIFY(m_play->window().findChild<QLineEdit *>(QStringLiteral("inputed"))->isHidden());
     m_play->doubleClick(1); // the spots are off: the picture itself answers
@@ -138,7 +138,7 @@ void EndToEndTest::theLongWaySolvesEveryClueOnTheWay()
     m_play->click(5);                     // the secret spot: noted
     m_play->doubleClick(1);         // the safe
     openSafe();
-    QCOMPARE(m_play->scene(), 13);
+    QCOMPARE(m_play->scene(), finalScene);
     m_play->doubleClickAt(QPoint(5, 5));
 
     for (int slot = 1; slot <= 9; ++slot)
@@ -175,7 +175,7 @@ void EndToEndTest::matchesOnThePictureBurnTheRoomAndSaveNothing()
         m_play->lookAround();
         m_play->doubleClick(1);
         m_play->click(4);
-        QCOMPARE(m_play->scene(), 13);
+        QCOMPARE(m_play->scene(), finalScene);
     } else {
         m_play->lookAround();
         m_play->lookAround();

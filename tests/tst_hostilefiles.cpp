@@ -2,7 +2,7 @@
 #include "windows/desktop/language.h"
 #include "windows/views/mainwindow.h"
 #include "windows/viewcontrol.h"
-#include "windows/picture/picturefile.h"
+#include "windows/desktop/picturefile.h"
 #include "boxes.h"
 #include "playfolder.h"
 

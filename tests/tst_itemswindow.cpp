@@ -70,7 +70,7 @@ void ItemsWindowTest::find(std::initializer_list<int> found)
 {
     BoxAnswerer boxes;
     for (int n : found)
-        m_window->game().finditem(n, QStringLiteral("found %1").arg(n));
+        m_window->game().run(::find(Item(n), "found"));
     QCOMPARE(boxes.texts.size(), int(found.size()));
 }
 

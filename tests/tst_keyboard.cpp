@@ -4,7 +4,6 @@
 #include "windows/picture/spot.h"
 #include "gamewindow.h"
 #include "screenreader.h"
-#include "standin.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -170,7 +169,7 @@ void KeyboardTest::aWholeGameIsPlayedByKeysAloneToTheEnding()
     spot(2);
     enter(QStringLiteral("29"));
     spot(4);
-    QCOMPARE(m_play->scene(), 13);
+    QCOMPARE(m_play->scene(), finalScene);
     spot(0, Qt::ShiftModifier); // every spot is off: only the picture is left
     QVERIFY(m_play->message().startsWith(QStringLiteral("あっ！！あった！")));
 
@@ -201,7 +200,7 @@ void KeyboardTest::keysReachAndClickWhatTheMouseReaches()
 
     auto setUp = [&](GameWindow &play) {
         Game &game = play.game();
-        putInScene(game, scene);
+        game.walkInto(scene);
         game.controls().enabled(Hotspot::Cp5) = scene != 10 || screen;
         if (screen)
             game.run(Step{Op::Screen});
@@ -238,7 +237,7 @@ void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName_data()
 
     QTest::newRow("a view") << 1 << QStringList{u"オーディオ"_qs, u"ヒント"_qs, u"メモ帳"_qs, u"雑誌"_qs, u"プリント"_qs, u"絵"_qs};
     QTest::newRow("word processor, LOAD off") << 10 << QStringList{u"紙"_qs, u"フロッピー"_qs, u"フロッピードライブ"_qs, u"電源"_qs, u"絵"_qs};
-    QTest::newRow("opened safe, nothing left") << 13 << QStringList{u"絵"_qs};
+    QTest::newRow("opened safe, nothing left") << finalScene << QStringList{u"絵"_qs};
 }
 
 void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName()
@@ -247,7 +246,7 @@ void KeyboardTest::theScreenReaderHearsEachEnabledSpotByName()
     QFETCH(QStringList, names);
 
     Game &game = m_play->game();
-    putInScene(game, scene);
+    game.walkInto(scene);
     game.controls().enabled(Hotspot::Cp5) = scene != 10;
     if (scene == finalScene)
         game.controls().hotspotEnabled.fill(false);
@@ -349,12 +348,12 @@ void KeyboardTest::theFocusGoesWhereThePlayerActsNextAndShows()
     case Before::Nothing:
         break;
     case Before::UseFromBelongings:
-        putInScene(m_play->game(), 4);
+        m_play->game().walkInto(4);
         spot(5); // the safe key
         arm(9);
         break;
     case Before::LookBehind:
-        putInScene(m_play->game(), 2);
+        m_play->game().walkInto(2);
         spot(3);
         QVERIFY(m_play->picm()->isHidden());
         break;

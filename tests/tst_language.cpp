@@ -210,7 +210,7 @@ void LanguageTest::theShortestWinningGameInEnglishEndsWithTheEnglishClearParagra
     play.click(2);
     play.enter(QStringLiteral("29"));
     play.click(4);
-    QCOMPARE(play.scene(), 13);
+    QCOMPARE(play.scene(), finalScene);
     play.doubleClick(1);
     QVERIFY(play.message().startsWith(QStringLiteral("Ah!! There it is!")));
 

@@ -4,7 +4,6 @@
 #include "base/twips.h"
 #include "gamewindow.h"
 #include "screenreader.h"
-#include "standin.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +44,7 @@ private:
     // The tape deck, reached from the audio set as a player reaches it.
     void toTapeDeck()
     {
-        putInScene(m_window->game(), 11);
+        m_window->game().walkInto(11);
     }
     QPushButton *button(const char *name) const { return m_play->button(name); }
 
@@ -99,7 +98,7 @@ void MainWindowTest::lookAroundShowsTheViewsInTurn()
 void MainWindowTest::aClickOnASpotInsideAnotherReachesTheUpperOne()
 {
     Game &game = m_window->game();
-    putInScene(game, 9);
+    game.walkInto(9);
     click(QPoint(3200, 2300)); // the right dial, inside the safe
     QCOMPARE(game.state().inmode, Inmode::RightDial);
     QVERIFY(button("kimeru")->isVisible());
@@ -129,7 +128,7 @@ void MainWindowTest::theUpperThingTakesTheClick()
     QFETCH(bool, screenShown);
     QFETCH(QString, takes);
     Game &game = m_window->game();
-    putInScene(game, scene);
+    game.walkInto(scene);
     if (screenShown) {
         m_window->loadScreen(QStringLiteral("picword.rle"));
         game.controls().cpsShown = true;
@@ -173,7 +172,7 @@ void MainWindowTest::theSecondPressGoesWhereTheFirstWent()
     QFETCH(QString, said);
     BoxAnswerer boxes;
     Game &game = m_window->game();
-    putInScene(game, scene);
+    game.walkInto(scene);
     // Every lock undone and the pad found, so that a stray second press shows.
     GameState &s = game.state();
     s.drawerkey = 1;
@@ -207,7 +206,7 @@ void MainWindowTest::thePictureAndTheScreenKeepTheirPresses()
 {
     BoxAnswerer boxes;
     Game &game = m_window->game();
-    putInScene(game, finalScene);
+    game.walkInto(finalScene);
     game.controls().hotspotEnabled.fill(false);
     game.controls().memoFound = true;
     m_window->display();
@@ -216,7 +215,7 @@ void MainWindowTest::thePictureAndTheScreenKeepTheirPresses()
     QVERIFY(m_window->memoPad().text().contains(QStringLiteral("muvorisk")));
 
     // The word processor's screen swallows both presses, armed matches too.
-    putInScene(game, 10);
+    game.walkInto(10);
     m_window->loadScreen(QStringLiteral("picword.rle"));
     game.controls().cpsShown = true;
     game.setSelitem(6);
@@ -277,7 +276,7 @@ void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()
     QCOMPARE(game.state().scene, 9);
 
     // Spot 2 on the tape deck: a double click winds once, not twice.
-    putInScene(game, 11);
+    game.walkInto(11);
     game.state().tapepos = 1;
     doubleClick(QPoint(1700, 1500));
     QCOMPARE(game.state().tapepos, 2);
@@ -286,7 +285,7 @@ void MainWindowTest::onlyTheFirstAndFourthSpotsTakeADoubleClick()
 void MainWindowTest::doubleClickingTheLatchOfAReadySafeOnlyOpensIt()
 {
     Game &game = m_window->game();
-    putInScene(game, 9);
+    game.walkInto(9);
     game.state().dialleft = 68;
     game.state().dialright = 29;
     game.state().holekey = 1;
@@ -294,7 +293,7 @@ void MainWindowTest::doubleClickingTheLatchOfAReadySafeOnlyOpensIt()
     m_window->display();
     // The latch's spot lies over bare picture once the safe is open.
     doubleClick(game.controls().hotspots[3].center());
-    QCOMPARE(game.state().scene, 13);
+    QCOMPARE(game.state().scene, finalScene);
     QCOMPARE(message(), QString::fromUtf16(u"・・・やった！つ、ついに？？？な・・・・ない"));
     QVERIFY(!m_window->memoPad().text().contains(QStringLiteral("muvorisk")));
 }

@@ -1,7 +1,6 @@
 #include "rules/game.h"
 #include "rules/scenes.h"
 #include "recorder.h"
-#include "standin.h"
 
 #include <QTest>
 
@@ -116,11 +115,7 @@ void RulesTest::eachLayoutRowReachesTheHotspots()
     QFETCH(QRect, place);
     Recorder stage;
     Game game(stage, stage.pad);
-    game.enterScene(scene);
-    if (scene <= viewCount)
-        game.placeview();
-    else
-        game.placescene();
+    game.walkInto(scene);
     QCOMPARE(game.controls().hotspots[spot - 1], place);
 }
 
@@ -128,7 +123,7 @@ void RulesTest::scene11KeepsTheSpotOfScene5()
 {
     Recorder stage;
     Game game(stage, stage.pad);
-    putInScene(game, 5);
+    game.walkInto(5);
     game.state().tapepos = 2;
     game.clickHotspot(Hotspot::Cp5); // into the tape deck
     QCOMPARE(game.state().scene, 11);

@@ -1,6 +1,6 @@
 #include "windows/zoom/desktopscale.h"
 #include "windows/views/mainwindow.h"
-#include "windows/picture/picturefile.h"
+#include "windows/desktop/picturefile.h"
 #include "windows/zoom/placement.h"
 #include "gamewindow.h"
 

@@ -1,4 +1,6 @@
+#include "rules/actions.h"
 #include "sound/sounds.h"
+#include "windows/desktop/languages.h"
 #include "windows/views/help.h"
 #include "windows/views/history.h"
 #include "windows/views/itemswindow.h"
@@ -80,7 +82,7 @@ private:
     {
         QString context;
         QString source;
-        QString english;
+        QHash<QString, QString> translations; // by language
     };
     void readCatalogue();
     void walk();
@@ -92,7 +94,7 @@ private:
     void place(const QString &shown, const Place &where);
     QList<Place> placesOf(const QString &source) const;
     bool fromCatalogue(const QString &shown) const;
-    QString translated(const QString &source, bool english) const;
+    QString translated(const QString &source, const QString &language) const;
     QString fitsInBox(const QString &text);
     QString fitsInMenu(const QString &text);
 
@@ -328,33 +330,39 @@ void TextFitTest::cleanupTestCase()
 
 void TextFitTest::readCatalogue()
 {
-    QFile ts(QStringLiteral(KOLVANE_CATALOGUE));
-    QVERIFY(ts.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&ts);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"name") {
-            context = xml.readElementText();
-        } else if (xml.name() == u"source") {
-            message = {context, xml.readElementText(), {}};
-        } else if (xml.name() == u"translation") {
-            message.english = xml.readElementText();
-            if (!message.source.isEmpty())
-                m_catalogue << message;
+    // Every language but the one the game is written in has its catalogue.
+    for (std::size_t i = 1; i < languages.size(); ++i) {
+        const QString language = QLatin1StringView(languages[i].code);
+        QFile ts(QStringLiteral(KOLVANE_CATALOGUES "/kolvane_%1.ts").arg(language));
+        QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
+        QXmlStreamReader xml(&ts);
+        QString context;
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"name") {
+                context = xml.readElementText();
+            } else if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation" && !source.isEmpty()) {
+                const auto known = std::find_if(m_catalogue.begin(), m_catalogue.end(), [&](const Message &m) {
+                    return m.context == context && m.source == source;
+                });
+                Message &message = known != m_catalogue.end() ? *known : m_catalogue.emplace_back(Message{context, source, {}});
+                message.translations.insert(language, xml.readElementText());
+            }
         }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(m_catalogue.size() > 100);
 }
 
-QString TextFitTest::translated(const QString &source, bool english) const
+QString TextFitTest::translated(const QString &source, const QString &language) const
 {
     for (const Message &m : m_catalogue) {
         if (m.source == source)
-            return english ? m.english : m.source;
+            return m.translations.value(language, m.source);
     }
     return source;
 }
@@ -398,35 +406,28 @@ void TextFitTest::noteLine()
         place(text, {Where::Room, prompt ? lineBesidePrompt : line, {}});
 }
 
-// Into a scene the way a player goes there, from wherever the game stands.
+// Into a scene the way a player goes there, from wherever the game stands:
+// a view by looking around, any other scene by the first row of the action
+// table that enters it from a scene before it.
 void TextFitTest::goTo(int scene)
 {
-    if (m_play->scene() == scene && m_play->picm()->isVisible())
+    const auto there = [this, scene] { return m_play->scene() == scene && m_play->picm()->isVisible(); };
+    if (there())
         return;
-    const auto from = [this](int view, int spot, bool twice = false) {
-        goTo(view);
-        if (twice)
-            m_play->doubleClick(spot);
-        else
-            m_play->click(spot);
-        noteLine();
-    };
-    switch (scene) {
-    case 1:
-    case 2:
-    case 3:
-        for (int i = 0; i < 4 && !(m_play->scene() == scene && m_play->picm()->isVisible()); ++i)
+    if (scene <= viewCount) {
+        for (int i = 0; i <= viewCount && !there(); ++i)
             m_play->lookAround();
-        break;
-    case 4: from(1, 2); break;
-    case 5: from(1, 1); break;
-    case 6: from(2, 1); break;
-    case 7: from(2, 4); break;
-    case 8: from(2, 2); break;
-    case 9: from(3, 1, true); break;
-    case 10: from(6, 4); break;
-    case 11: from(5, 5); break;
-    case 12: from(7, 2); break;
+    } else {
+        const std::span<const Action> rows = actionTable();
+        const auto way = std::find_if(rows.begin(), rows.end(),
+                                      [scene](const Action &a) { return a.goesTo() == scene && a.scene < scene; });
+        QVERIFY2(way != rows.end(), "no row of the action table enters this scene");
+        goTo(way->scene);
+        if (way->click == Click::Double)
+            m_play->doubleClick(int(way->hotspot));
+        else
+            m_play->click(int(way->hotspot));
+        noteLine();
     }
     QCOMPARE(m_play->scene(), scene);
 }
@@ -470,7 +471,6 @@ void TextFitTest::walk()
     sweep(8, {1, 2, 3, 4, 5});
     sweep(9, {1, 2, 3, 4, 5, 2, 3});
     sweep(1, {4}); // the pencil in hand, no tape yet
-
     // Then every thing where it works.
     goTo(5);
     use(1, 2);
@@ -482,6 +482,21 @@ void TextFitTest::walk()
     use(7, 2);
     sweep(7, {2});
     sweep(12, {1, 2, 3, 4, 5});
+    // Whatever the table adds besides: every row once, scene by scene, with
+    // the drawer open and the safe still shut.
+    for (int scene = 1; scene < sceneCount; ++scene) {
+        for (const Action &row : actionTable()) {
+            if (row.scene != scene || row.goesTo() == finalScene)
+                continue;
+            goTo(scene);
+            if (row.click == Click::Double)
+                play.doubleClick(int(row.hotspot));
+            else
+                play.click(int(row.hotspot));
+            noteLine();
+        }
+    }
+
     goTo(8);
     use(3, 3);
     use(6, 4);
@@ -502,7 +517,7 @@ void TextFitTest::walk()
     sweep(9, {2});
     play.enter(QStringLiteral("29"));
     sweep(9, {4});
-    QCOMPARE(play.scene(), 13);
+    QCOMPARE(play.scene(), finalScene);
     play.clickAt(QPoint(5, 5));
     noteLine();
     play.doubleClickAt(QPoint(5, 5));
@@ -630,29 +645,31 @@ QString TextFitTest::fitsInMenu(const QString &text)
 void TextFitTest::everyTextFitsWhereTheGameShowsIt_data()
 {
     QTest::addColumn<QString>("source");
-    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("language");
 
     for (qsizetype i = 0; i < m_catalogue.size(); ++i) {
         const Message &m = m_catalogue.at(i);
         const QString name = QStringLiteral("%1 %2 %3").arg(i + 1).arg(m.context, m.source.left(12));
-        QTest::newRow(qPrintable(QStringLiteral("ja ") + name)) << m.source << false;
-        QTest::newRow(qPrintable(QStringLiteral("en ") + name)) << m.source << true;
+        for (const LanguageRow &language : languages) {
+            const QString code = QLatin1StringView(language.code);
+            QTest::newRow(qPrintable(code + u' ' + name)) << m.source << code;
+        }
     }
 }
 
 void TextFitTest::everyTextFitsWhereTheGameShowsIt()
 {
     QFETCH(QString, source);
-    QFETCH(bool, english);
+    QFETCH(QString, language);
 
     const QList<Place> places = placesOf(source);
     QVERIFY2(!places.isEmpty(), "no walk through the game shows this text, and no place is known for it");
-    const QString text = translated(source, english);
+    const QString text = translated(source, language);
     QStringList problems;
     for (const Place &p : places) {
         QStringList args;
         for (const QString &arg : p.args)
-            args << translated(arg, english);
+            args << translated(arg, language);
         const QString shown = filled(text, args);
         switch (p.where) {
         case Where::Room:
@@ -671,8 +688,8 @@ void TextFitTest::everyTextFitsWhereTheGameShowsIt()
             // self multiplied.
             const QString box = p.where == Where::Box ? shown
                 : p.where == Where::NoticeReason
-                    ? filled(translated(notice, english), {QStringLiteral("kolvamemo.txt"), shown})
-                    : filled(translated(picturesBox, english), {QStringLiteral("pic15.rle"), shown});
+                    ? filled(translated(notice, language), {QStringLiteral("kolvamemo.txt"), shown})
+                    : filled(translated(picturesBox, language), {QStringLiteral("pic15.rle"), shown});
             const QString problem = fitsInBox(box);
             if (!problem.isEmpty())
                 problems << QStringLiteral("box: ") + problem;

@@ -10,7 +10,6 @@
 #include "windows/zoom/zoomedstyle.h"
 #include "base/twips.h"
 #include "gamewindow.h"
-#include "standin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,7 +144,7 @@ Game &ViewTest::atOneInScene(int scene)
 {
     m_play->view().chooseZoom(1);
     Game &game = m_window->game();
-    putInScene(game, scene);
+    game.walkInto(scene);
     return game;
 }
 
@@ -336,7 +335,7 @@ void ViewTest::fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt()
 {
     MainWindow &window = *m_window;
     m_play->view().chooseZoom(1);
-    window.game().finditem(6, {});
+    window.game().run(find(Item::Matches, ""));
     m_play->press("motimono");
     ItemsWindow *items = window.itemsWindow();
     QVERIFY(activate(items));
@@ -484,7 +483,7 @@ void ViewTest::theFocusFrameAndTheOutlinesGrowWithTheZoom()
 {
     QFETCH(int, zoom);
     m_play->view().chooseZoom(zoom);
-    putInScene(m_window->game(), 9);
+    m_window->game().walkInto(9);
     QVERIFY(activate(m_window));
     auto *area = static_cast<PictureArea *>(m_play->picm());
     area->setFocus(Qt::OtherFocusReason);

@@ -298,4 +298,12 @@ void tapeDeck(QPainter &p, const Spots &spot)
     p.drawEllipse(QPointF(293, 180), 4, 4);
 }
 
+namespace {
+
+constexpr SceneDrawing drawings[] = {{4, memoCorner}, {5, audioSet}, {11, tapeDeck}};
+
+} // namespace
+
+const std::span<const SceneDrawing> audioDrawings = drawings;
+
 } // namespace Art

@@ -297,4 +297,12 @@ QImage drawWordScreen()
     return paint(wordScreenWidth, wordScreenHeight, screenPaper, wordScreen);
 }
 
+namespace {
+
+constexpr SceneDrawing drawings[] = {{6, bookCorner}, {10, wordProcessor}};
+
+} // namespace
+
+const std::span<const SceneDrawing> bookDrawings = drawings;
+
 } // namespace Art

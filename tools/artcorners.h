@@ -2,32 +2,24 @@
 
 #include "artkit.h"
 
+#include <span>
+
 // The drawing of every scene, by the corner of the room it shows. Each paints
 // a whole picture, placing its things over the scene's spots.
 namespace Art {
 
-// The room seen from three sides.
-void viewOne(QPainter &p, const Spots &spot);
-void viewTwo(QPainter &p, const Spots &spot);
-void viewThree(QPainter &p, const Spots &spot);
+struct SceneDrawing
+{
+    int scene;
+    void (*draw)(QPainter &p, const Spots &spot);
+};
 
-// The audio corner: the cabinet top with the memo pad, the audio set, the
-// tape deck.
-void memoCorner(QPainter &p, const Spots &spot);
-void audioSet(QPainter &p, const Spots &spot);
-void tapeDeck(QPainter &p, const Spots &spot);
-
-// The bookshelf and the word processor on its table.
-void bookCorner(QPainter &p, const Spots &spot);
-void wordProcessor(QPainter &p, const Spots &spot);
-
-// The desk, its drawer and the papers on the floor beside it.
-void desk(QPainter &p, const Spots &spot);
-void drawer(QPainter &p, const Spots &spot);
-void papers(QPainter &p, const Spots &spot);
-
-// The locked box.
-void lockedBox(QPainter &p, const Spots &spot);
-void openedBox(QPainter &p, const Spots &spot);
+// Each corner's file lists the scenes it draws, beside their drawings: a new
+// scene is a drawing there and a row of that list.
+extern const std::span<const SceneDrawing> viewDrawings;  // the room seen from three sides
+extern const std::span<const SceneDrawing> audioDrawings; // the cabinet top with the memo pad, the audio set, the tape deck
+extern const std::span<const SceneDrawing> bookDrawings;  // the bookshelf and the word processor on its table
+extern const std::span<const SceneDrawing> deskDrawings;  // the desk, its drawer and the papers on the floor beside it
+extern const std::span<const SceneDrawing> safeDrawings;  // the locked box, and opened
 
 } // namespace Art

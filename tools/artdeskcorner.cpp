@@ -361,4 +361,12 @@ void papers(QPainter &p, const Spots &spot)
     }
 }
 
+namespace {
+
+constexpr SceneDrawing drawings[] = {{7, desk}, {12, drawer}, {8, papers}};
+
+} // namespace
+
+const std::span<const SceneDrawing> deskDrawings = drawings;
+
 } // namespace Art

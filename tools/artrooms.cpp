@@ -527,4 +527,12 @@ void viewThree(QPainter &p, const Spots &)
     outlined(p, star, QColor(255, 220, 40), QColor(200, 150, 20), 0.6);
 }
 
+namespace {
+
+constexpr SceneDrawing drawings[] = {{1, viewOne}, {2, viewTwo}, {3, viewThree}};
+
+} // namespace
+
+const std::span<const SceneDrawing> viewDrawings = drawings;
+
 } // namespace Art

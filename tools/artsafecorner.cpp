@@ -150,4 +150,12 @@ void openedBox(QPainter &p, const Spots &spot)
     safeBox(p, spot, true);
 }
 
+namespace {
+
+constexpr SceneDrawing drawings[] = {{9, lockedBox}, {13, openedBox}};
+
+} // namespace
+
+const std::span<const SceneDrawing> safeDrawings = drawings;
+
 } // namespace Art

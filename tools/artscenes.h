@@ -9,7 +9,7 @@
 // the indexed formats the files need.
 namespace Art {
 
-QImage drawScene(int scene);   // 1 to 13, 321 x 241
+QImage drawScene(int scene);   // every scene with a picture, 321 x 241
 QImage drawWordScreen();       // the word processor's lit screen, 164 x 115
 QImage drawBackground();       // the window's photograph, 498 x 398, grey
 QImage drawItem(int slot);     // 1 to 9, 50 x 50 on navy

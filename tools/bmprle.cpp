@@ -1,6 +1,8 @@
 #include "bmprle.h"
 #include "lebytes.h"
 
+#include "base/bmplayout.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -9,10 +11,8 @@ namespace BmpRle {
 
 namespace {
 
-constexpr int biRle8 = 1;
-constexpr int biRle4 = 2;
-constexpr int fileHeaderSize = 14;
-constexpr int infoHeaderSize = 40;
+using namespace bmp;
+
 constexpr int maxRun = 255;
 // 96 dpi, the resolution the game's twips are measured at.
 constexpr int pixelsPerMetre = 3780;

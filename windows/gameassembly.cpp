@@ -58,8 +58,11 @@ GameAssembly::~GameAssembly() = default;
 SettingsMenu *GameAssembly::settingsMenu()
 {
     if (!m_menu) {
-        m_menu = new SettingsMenu(m_settings, m_language, *m_view, m_sound, {m_history->action(), m_help->action()},
-                                  m_window.get());
+        const auto &zooms = m_view->zoomActions();
+        m_menu = new SettingsMenu(m_settings, m_language, {zooms.begin(), zooms.end()}, m_view->fullScreenAction(),
+                                  m_sound, {m_history->action(), m_help->action()}, m_window.get());
+        // The window may have gone to another screen since it was made.
+        connect(m_menu, &QMenu::aboutToShow, m_view.get(), &ViewControl::updateActions);
         m_window->dressPopup(m_menu);
         connect(m_menu, &SettingsMenu::shownChanged, m_window.get(), &MainWindow::applySettings);
     }

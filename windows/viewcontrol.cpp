@@ -1,6 +1,7 @@
 #include "windows/viewcontrol.h"
 
 #include "windows/views/mainwindow.h"
+#include "windows/views/windowplaces.h"
 #include "windows/desktop/settings.h"
 #include "base/twips.h"
 
@@ -78,7 +79,7 @@ int ViewControl::fittingZoom(const QScreen *s)
         return 1;
     const qreal scale = s->devicePixelRatio();
     return zoom::fitting(s->availableGeometry().size() * scale, scale,
-                         twips::toPixels(MainWindow::sformPlace).size(), frameRoom);
+                         twips::toPixels(windowPlaces::sform).size(), frameRoom);
 }
 
 int ViewControl::startingZoom(int chosen, const QScreen *screen)

@@ -5,12 +5,17 @@
 #include <QStringList>
 #include <QTranslator>
 
-// The game plays in Japanese, the language it was written in, or in English.
-// The first of these that names one of the two wins: the --lang option, the
+// The game plays in the language it was written in, Japanese, or in one of
+// the others in `languages`. The first of these that names one of them wins: the --lang option, the
 // player's setting, the desktop's languages in order (QLocale::uiLanguages()).
 // The C locale, an empty list, or a list of languages the game does not have
 // leaves the game as it was written, in Japanese.
 QString chooseLanguage(const QString &option, const QString &setting, const QStringList &uiLanguages);
+
+// Whether `code` is one of the game's languages.
+bool isOffered(QStringView code);
+// The codes, as "ja|en" or "ja or en".
+QString languageCodes(QStringView between, QStringView beforeLast);
 
 // The language the game and Qt's own texts (the buttons of the boxes) are
 // shown in. One for the program, made before the first text is shown.
@@ -22,9 +27,9 @@ public:
     Language(const Language &) = delete;
     Language &operator=(const Language &) = delete;
 
-    // "ja" or "en" from now on; every window is told to retranslate itself.
-    // Qt's Japanese catalogue is looked for in `qtCatalogues`; without it the
-    // boxes keep Qt's English buttons, and stderr says so once.
+    // A code from `languages` from now on; every window is told to retranslate itself.
+    // Qt's own catalogue for it is looked for in `qtCatalogues`; without it
+    // the boxes keep Qt's English buttons, and stderr says so once.
     void use(const QString &language,
              const QString &qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 

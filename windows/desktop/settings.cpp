@@ -1,7 +1,7 @@
 #include "windows/desktop/settings.h"
 
-#include "windows/zoom/placement.h"
 #include "rules/diskfile.h"
+#include "windows/desktop/language.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <array>
+
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -17,6 +20,44 @@ namespace {
 constexpr qint64 largestFile = 64 * 1024;
 
 const QLatin1StringView general("General");
+
+constexpr Setting flag(const char *key, bool Settings::*field, bool byDefault)
+{
+    return {key, Setting::Flag, field, nullptr, nullptr, 0, 1, byDefault};
+}
+
+constexpr Setting flag(const char *key, bool Settings::*field, bool byDefault, Setting::Menu menu,
+                       const char *objectName, const char *text)
+{
+    return {key, Setting::Flag, field, nullptr, nullptr, 0, 1, byDefault, nullptr, menu, objectName, text};
+}
+
+constexpr Setting number(const char *key, int Settings::*field, int lowest, int highest, int byDefault)
+{
+    return {key, Setting::Number, nullptr, field, nullptr, lowest, highest, byDefault};
+}
+
+constexpr Setting word(const char *key, QString Settings::*field, bool (*takes)(QStringView))
+{
+    return {key, Setting::Word, nullptr, nullptr, field, 0, 0, 0, takes};
+}
+
+// In the order the file lists them.
+constexpr std::array rows{
+    //     key               field                      range                default
+    number("zoom",           &Settings::zoom,           1, largestZoom,      0), // not written until chosen
+    flag("fullscreen",       &Settings::fullscreen,                          false),
+    flag("captions",         &Settings::captions,                            false,
+         Setting::FirstInMenu, "captionsAction", QT_TRANSLATE_NOOP("SettingsMenu", "字幕を表示")),
+    flag("revealHotspots",   &Settings::revealHotspots,                      false,
+         Setting::BesideTheOutlines, "revealHotspots",
+         QT_TRANSLATE_NOOP("SettingsMenu", "クリックできる所をいつも表示（Ｈキーを押している間も表示）")),
+    flag("pointingCursor",   &Settings::pointingCursor,                      false,
+         Setting::BesideTheOutlines, "pointingCursor", QT_TRANSLATE_NOOP("SettingsMenu", "クリックできる所で指の形のカーソル")),
+    word("language",         &Settings::language,       isOffered),
+    number("volume",         &Settings::volume,         0, 100,              100),
+    flag("muted",            &Settings::muted,                               false),
+};
 
 QString path()
 {
@@ -89,67 +130,79 @@ QHash<QString, QString> generalValues(const QStringList &lines, bool *bad)
     return values;
 }
 
-// Reads one value of the expected type; anything else keeps the default and
-// is remembered, so the player hears of a bad file once, not once per key.
-class Reader
+// A value of the row's type and range; anything else keeps the default.
+bool readValue(const Setting &row, const QString &value, Settings &out)
 {
-public:
-    explicit Reader(const QHash<QString, QString> &values) : m_values(values) {}
-
-    void read(const char *key, bool &out)
-    {
-        const auto v = m_values.constFind(QLatin1String(key));
-        if (v == m_values.cend())
-            return;
-        const QString t = v->trimmed().toLower();
+    switch (row.type) {
+    case Setting::Flag: {
+        const QString t = value.trimmed().toLower();
         if (t == u"true" || t == u"1")
-            out = true;
+            out.*row.flag = true;
         else if (t == u"false" || t == u"0")
-            out = false;
+            out.*row.flag = false;
         else
-            m_bad = true;
+            return false;
+        return true;
     }
-
-    void read(const char *key, int &out, int lowest, int highest)
-    {
-        const auto v = m_values.constFind(QLatin1String(key));
-        if (v == m_values.cend())
-            return;
+    case Setting::Number: {
         bool ok = false;
-        const int n = v->trimmed().toInt(&ok);
-        if (ok && n >= lowest && n <= highest)
-            out = n;
-        else
-            m_bad = true;
+        const int n = value.trimmed().toInt(&ok);
+        if (!ok || n < row.lowest || n > row.highest)
+            return false;
+        out.*row.number = n;
+        return true;
     }
-
-    void read(const char *key, QString &out, std::initializer_list<const char16_t *> allowed)
-    {
-        const auto v = m_values.constFind(QLatin1String(key));
-        if (v == m_values.cend())
-            return;
-        for (const char16_t *a : allowed) {
-            if (*v == QStringView(a)) {
-                out = *v;
-                return;
-            }
-        }
-        m_bad = true;
+    case Setting::Word:
+        if (!value.isEmpty() && !row.takes(value))
+            return false;
+        out.*row.word = value;
+        return true;
     }
+    return false;
+}
 
-    bool bad() const { return m_bad; }
-
-private:
-    const QHash<QString, QString> &m_values;
-    bool m_bad = false;
-};
-
-QString boolean(bool on)
+// The line the file keeps for the row; none for a number not yet chosen.
+std::optional<QString> written(const Setting &row, const Settings &settings)
 {
-    return on ? QStringLiteral("true") : QStringLiteral("false");
+    QString value;
+    switch (row.type) {
+    case Setting::Flag:
+        value = settings.*row.flag ? QStringLiteral("true") : QStringLiteral("false");
+        break;
+    case Setting::Number:
+        if (settings.*row.number < row.lowest || settings.*row.number > row.highest)
+            return std::nullopt;
+        value = QString::number(settings.*row.number);
+        break;
+    case Setting::Word:
+        value = settings.*row.word;
+        break;
+    }
+    return QLatin1StringView(row.key) + u'=' + value;
 }
 
 } // namespace
+
+std::span<const Setting> settingRows()
+{
+    return rows;
+}
+
+Settings::Settings()
+{
+    for (const Setting &row : rows) {
+        switch (row.type) {
+        case Setting::Flag:
+            this->*row.flag = row.byDefault != 0;
+            break;
+        case Setting::Number:
+            this->*row.number = row.byDefault;
+            break;
+        case Setting::Word:
+            break;
+        }
+    }
+}
 
 Settings Settings::load()
 {
@@ -160,16 +213,12 @@ Settings Settings::load()
     if (read.ok()) {
         bad = !read.bytes.isValidUtf8();
         const QHash<QString, QString> values = generalValues(lines(read.bytes), &bad);
-        Reader r(values);
-        r.read("zoom", out.zoom, 1, zoom::largest);
-        r.read("fullscreen", out.fullscreen);
-        r.read("captions", out.captions);
-        r.read("revealHotspots", out.revealHotspots);
-        r.read("pointingCursor", out.pointingCursor);
-        r.read("language", out.language, {u"ja", u"en", u""});
-        r.read("volume", out.volume, 0, 100);
-        r.read("muted", out.muted);
-        bad = bad || r.bad();
+        // One bad value is told once, with the others.
+        for (const Setting &row : rows) {
+            const auto value = values.constFind(QLatin1StringView(row.key));
+            if (value != values.cend() && !readValue(row, *value, out))
+                bad = true;
+        }
     }
     if (bad) {
         std::fprintf(stderr, "kolvane: %s: some settings were not understood; their defaults are used\n",
@@ -190,17 +239,13 @@ void Settings::save() const
     if (old.status != DiskRead::Ok && old.status != DiskRead::Missing && old.status != DiskRead::TooLarge)
         return;
 
-    const QStringList keys{QStringLiteral("zoom"),           QStringLiteral("fullscreen"),
-                           QStringLiteral("captions"),       QStringLiteral("revealHotspots"),
-                           QStringLiteral("pointingCursor"), QStringLiteral("language"),
-                           QStringLiteral("volume"),         QStringLiteral("muted")};
+    QStringList keys;
     QStringList ours;
-    if (zoom > 0)
-        ours << QStringLiteral("zoom=%1").arg(zoom);
-    ours << QStringLiteral("fullscreen=") + boolean(fullscreen) << QStringLiteral("captions=") + boolean(captions)
-         << QStringLiteral("revealHotspots=") + boolean(revealHotspots)
-         << QStringLiteral("pointingCursor=") + boolean(pointingCursor) << QStringLiteral("language=") + language
-         << QStringLiteral("volume=%1").arg(volume) << QStringLiteral("muted=") + boolean(muted);
+    for (const Setting &row : rows) {
+        keys << QLatin1StringView(row.key);
+        if (const std::optional<QString> line = written(row, *this))
+            ours << *line;
+    }
 
     // What else the file holds stays: other keys, other sections, comments.
     // Lines that make no sense go.

@@ -2,19 +2,26 @@
 
 #include <QString>
 
+#include <span>
+
 // The player's choices, kept in their configuration folder
 // ($XDG_CONFIG_HOME/kolvane/kolvane.ini) in the INI form QSettings writes.
 // None of them changes the game itself; they change how it is shown and heard.
+// Each is one row of `settingRows()`, which gives its key, what it may be
+// and what it is until chosen; a new one is a field here and a row there.
 struct Settings
 {
-    int zoom = 0;                 // whole-number scale of all three windows; 0 until first chosen
-    bool fullscreen = false;
-    bool captions = false;        // show what the voice says
-    bool revealHotspots = false;  // outline the enabled hotspots
-    bool pointingCursor = false;  // a pointing hand over hotspots
-    QString language;             // "ja", "en", or empty for the desktop's
-    int volume = 100;             // percent of each sound's own loudness, on the mixer's scale
-    bool muted = false;
+    int zoom;               // whole-number scale of all three windows; 0 until first chosen
+    bool fullscreen;
+    bool captions;          // show what the voice says
+    bool revealHotspots;    // outline the enabled hotspots
+    bool pointingCursor;    // a pointing hand over hotspots
+    QString language;       // a code from `languages`, or empty for the desktop's
+    int volume;             // percent of each sound's own loudness, on the mixer's scale
+    bool muted;
+
+    // Each choice as it is until the player makes it.
+    Settings();
 
     // A value that is missing or makes no sense is the default; one line on
     // standard error says which file was not understood. Only a regular file
@@ -26,3 +33,29 @@ struct Settings
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };
+
+// The menu's keys reach Ctrl+9; no screen sold today needs more.
+inline constexpr int largestZoom = 9;
+
+// One choice as the file keeps it and the settings menu shows it.
+struct Setting
+{
+    enum Type : quint8 { Flag, Number, Word };
+    // Where the settings menu offers a flag as a check mark of its own.
+    enum Menu : quint8 { NotInMenu, FirstInMenu, BesideTheOutlines };
+
+    const char *key;
+    Type type;
+    bool Settings::*flag = nullptr;
+    int Settings::*number = nullptr;
+    QString Settings::*word = nullptr;
+    int lowest = 0;                        // a number's range; one outside it is not written
+    int highest = 0;
+    int byDefault = 0;                     // a flag's (0 or 1) or a number's; a word's is empty
+    bool (*takes)(QStringView) = nullptr;  // the words that make sense besides empty
+    Menu menu = NotInMenu;
+    const char *objectName = nullptr;      // the menu's check mark
+    const char *text = nullptr;            // its text, marked for translation
+};
+
+std::span<const Setting> settingRows();

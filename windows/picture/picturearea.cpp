@@ -3,6 +3,7 @@
 #include "rules/scenes.h"
 #include "base/pictureplaces.h"
 #include "windows/picture/spot.h"
+#include "windows/zoom/zoomedwindow.h"
 #include "base/twips.h"
 
 #include <QAccessible>
@@ -153,7 +154,8 @@ void PictureArea::findStops(const Controls &controls)
 
 QRegion PictureArea::shownRegion(const Spot *stop) const
 {
-    return m_shown.value(stop) * QTransform::fromScale(m_zoom, m_zoom);
+    const int zoom = zoomOf(this);
+    return m_shown.value(stop) * QTransform::fromScale(zoom, zoom);
 }
 
 void PictureArea::showOutlines()
@@ -179,11 +181,10 @@ void PictureArea::setPointing(bool pointing)
     }
 }
 
-void PictureArea::setZoom(int n)
+void PictureArea::zoomChanged()
 {
-    m_zoom = n;
     for (Spot *spot : findChildren<Spot *>(Qt::FindDirectChildrenOnly))
-        spot->setZoom(n);
+        spot->zoomChanged();
 }
 
 void PictureArea::activate(Spot *stop, bool twice)

@@ -50,8 +50,8 @@ public:
     bool revealed() const { return m_revealed; }
     // A pointing hand over the spots.
     void setPointing(bool pointing);
-    // Shows the picture and the spots at zoom n.
-    void setZoom(int n);
+    // The window's zoom changed: the picture and the spots follow it.
+    void zoomChanged();
 
 signals:
     void spotClicked(Hotspot spot);
@@ -93,5 +93,4 @@ private:
     bool m_clicked = false;     // the last press ended in a click
     bool m_revealed = false;
     bool m_keyboard = true;     // the focus frame shows; a game starts on the keys
-    int m_zoom = 1;
 };

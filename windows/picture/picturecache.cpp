@@ -1,6 +1,6 @@
 #include "windows/picture/picturecache.h"
 
-#include "windows/picture/picturefile.h"
+#include "windows/desktop/picturefile.h"
 
 #include <QFile>
 

@@ -1,6 +1,7 @@
 #include "windows/picture/spot.h"
 
 #include "windows/zoom/focusframe.h"
+#include "windows/zoom/zoomedwindow.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,16 +21,15 @@ void Spot::setPlace(const QRect &twips)
     }
 }
 
-void Spot::setZoom(int n)
+void Spot::zoomChanged()
 {
-    m_zoom = n;
     showPlace();
     update();
 }
 
 void Spot::showPlace()
 {
-    setGeometry(zoom::toScreen(m_place, m_zoom));
+    setGeometry(zoom::toScreen(m_place, zoomOf(this)));
 }
 
 void Spot::setPicture(const QImage &picture)
@@ -57,21 +57,22 @@ void Spot::setFramed(bool framed)
 void Spot::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
+    const int zoom = zoomOf(this);
     // An opaque spot paints all of itself, so nothing under it is painted
     // first only to be painted over.
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         QRegion bare(rect());
         if (m_picture.isOpaque())
-            bare -= QRect(QPoint(0, 0), m_picture.size() * m_zoom);
+            bare -= QRect(QPoint(0, 0), m_picture.size() * zoom);
         for (const QRect &r : bare)
             p.fillRect(r, palette().window());
     }
     if (!m_picture.isNull())
-        m_picture.draw(p, QPoint(0, 0), m_zoom, event->region());
+        m_picture.draw(p, QPoint(0, 0), zoom, event->region());
     // Around what shows of it: a spot may reach past the picture's edge.
     const QRect shown = parentWidget() ? rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()) : rect();
     if (m_outlined)
-        marks::outline(p, shown, m_zoom);
+        marks::outline(p, shown, zoom);
     if (m_framed)
-        marks::focusFrame(p, shown, m_zoom);
+        marks::focusFrame(p, shown, zoom);
 }

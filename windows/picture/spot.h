@@ -20,7 +20,8 @@ public:
     // Twips inside the picture area.
     const QRect &place() const { return m_place; }
     void setPlace(const QRect &twips);
-    void setZoom(int n);
+    // The window's zoom changed: the place and the picture follow it.
+    void zoomChanged();
 
     // What a screen reader hears it called. Asked for when wanted, as a
     // name that changes with the scene is no news of its own.
@@ -46,7 +47,6 @@ private:
 
     QRect m_place;
     QString m_name;
-    int m_zoom = 1;
     ZoomedPicture m_picture;
     bool m_outlined = false;
     bool m_framed = false;

@@ -3,17 +3,14 @@
 #include <QCloseEvent>
 
 CompanionWindow::CompanionWindow(const QRect &twips, QWidget *parent)
-    : ZoomedWindow(twips, parent)
+    : ModalWindow(twips, parent)
 {
-    setWindowModality(Qt::ApplicationModal);
 }
 
 void CompanionWindow::showModal()
 {
     aboutToShow();
-    show();
-    raise();
-    activateWindow();
+    bringUp();
     focusFirst();
 }
 
@@ -21,7 +18,7 @@ void CompanionWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    ZoomedWindow::changeEvent(event);
+    ModalWindow::changeEvent(event);
 }
 
 void CompanionWindow::closeEvent(QCloseEvent *event)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "windows/zoom/zoomedwindow.h"
+#include "windows/views/modalwindow.h"
 
 // The belongings and the memo pad: made at the first touch, shown modally
 // over the main window without waiting, and only ever hidden. Closing one by
 // its frame ends the game, which the main window does.
-class CompanionWindow : public ZoomedWindow
+class CompanionWindow : public ModalWindow
 {
     Q_OBJECT
 

@@ -1,32 +1,20 @@
 #include "windows/views/entryprompt.h"
 
+#include "rules/prompts.h"
+
 #include <QCoreApplication>
 
 QString entryprompt::boxName(Inmode mode)
 {
-    switch (mode) {
-    case Inmode::FileNumber:
-        return QCoreApplication::translate("EntryPrompt", "ファイル番号");
-    case Inmode::LeftDial:
-        return QCoreApplication::translate("EntryPrompt", "左のダイヤル");
-    case Inmode::RightDial:
-        return QCoreApplication::translate("EntryPrompt", "右のダイヤル");
-    case Inmode::None:
-        break;
-    }
+    if (const NumberPrompt *prompt = numberPrompt(mode))
+        return QCoreApplication::translate("EntryPrompt", prompt->name);
     return QCoreApplication::translate("EntryPrompt", "番号");
 }
 
 QString entryprompt::dialReading(const GameState &state)
 {
-    switch (state.inmode) {
-    case Inmode::LeftDial:
-        return QCoreApplication::translate("EntryPrompt", "左のダイヤル：%1").arg(state.dialleft);
-    case Inmode::RightDial:
-        return QCoreApplication::translate("EntryPrompt", "右のダイヤル：%1").arg(state.dialright);
-    case Inmode::FileNumber:
-    case Inmode::None:
-        break;
-    }
-    return {};
+    const NumberPrompt *prompt = numberPrompt(state.inmode);
+    if (!prompt || !prompt->reading)
+        return {};
+    return QCoreApplication::translate("EntryPrompt", prompt->reading).arg(state.*prompt->field);
 }

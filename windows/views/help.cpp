@@ -2,6 +2,7 @@
 
 #include "windows/views/readingwindow.h"
 #include "windows/desktop/settings.h"
+#include "windows/views/windowplaces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +108,7 @@ QWidget *Help::window() const
 void Help::open()
 {
     if (!m_window) {
-        m_window = new ReadingWindow(QStringLiteral("help"), QRect(1620, 1590, 7455, 5970), m_main);
+        m_window = new ReadingWindow(QStringLiteral("help"), windowPlaces::sform, m_main);
 
         m_text = new QTextBrowser(m_window);
         m_text->setObjectName(QStringLiteral("helpText"));

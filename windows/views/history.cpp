@@ -1,6 +1,7 @@
 #include "windows/views/history.h"
 
 #include "windows/views/readingwindow.h"
+#include "windows/views/windowplaces.h"
 
 #include <QAction>
 #include <QEvent>
@@ -45,7 +46,7 @@ QWidget *History::window() const
 void History::open()
 {
     if (!m_window) {
-        m_window = new ReadingWindow(QStringLiteral("history"), QRect(1605, 1215, 6135, 5385), m_main);
+        m_window = new ReadingWindow(QStringLiteral("history"), windowPlaces::memocyo, m_main);
 
         m_list = new QListWidget(m_window);
         m_list->setObjectName(QStringLiteral("historyList"));

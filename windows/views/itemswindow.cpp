@@ -1,7 +1,9 @@
 #include "windows/views/itemswindow.h"
 
 #include "rules/game.h"
-#include "windows/picture/picturefile.h"
+#include "windows/desktop/picturefile.h"
+#include "windows/zoom/focusframe.h"
+#include "windows/views/windowplaces.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -19,7 +21,7 @@ QImage itemPicture(int slot)
 } // namespace
 
 ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
-    : CompanionWindow(QRect(1365, 1725, 5640, 4665), parent)
+    : CompanionWindow(windowPlaces::doguu, parent)
     , m_game(game)
 {
     setObjectName(QStringLiteral("doguu"));
@@ -86,7 +88,8 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     connect(m_use, &QPushButton::clicked, this, &ItemsWindow::use);
     connect(m_back, &QPushButton::clicked, this, &ItemsWindow::back);
     connect(&m_game, &Game::changed, this, &ItemsWindow::refresh);
-    retranslate();
+    // Named, not dispatched: the window is not whole until its constructor returns.
+    ItemsWindow::retranslate();
 }
 
 void ItemsWindow::retranslate()
@@ -123,7 +126,7 @@ void ItemsWindow::zoomChanged()
 {
     for (QLabel *slot : m_slots) {
         if (slot->hasFocus())
-            slot->setLineWidth(3 * zoom());
+            slot->setLineWidth(marks::focusFrameWidth(zoom()));
     }
 }
 
@@ -160,7 +163,7 @@ bool ItemsWindow::eventFilter(QObject *watched, QEvent *event)
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             // A thick frame is the slot's focus mark.
-            (*at)->setLineWidth(zoom() * (event->type() == QEvent::FocusIn ? 3 : 1));
+            (*at)->setLineWidth(event->type() == QEvent::FocusIn ? marks::focusFrameWidth(zoom()) : zoom());
             break;
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);

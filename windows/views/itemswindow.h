@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 
 // `doguu`: shows the belongings and passes the player's choices to the rules.
-class ItemsWindow : public CompanionWindow
+class ItemsWindow final : public CompanionWindow
 {
     Q_OBJECT
 

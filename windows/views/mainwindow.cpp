@@ -8,11 +8,12 @@
 #include "windows/views/memowindow.h"
 #include "windows/picture/pictureaccess.h"
 #include "windows/picture/picturearea.h"
-#include "windows/picture/picturefile.h"
+#include "windows/desktop/picturefile.h"
 #include "base/pictureplaces.h"
 #include "windows/desktop/settings.h"
 #include "windows/picture/spot.h"
 #include "windows/zoom/zoomedbox.h"
+#include "windows/views/windowplaces.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,8 +33,6 @@ namespace {
 
 const QString appTitle = QStringLiteral("kolvane");
 
-// The client area, in twips.
-
 } // namespace
 
 QPushButton *MainWindow::commandButton(const char *name, int top)
@@ -46,7 +45,7 @@ QPushButton *MainWindow::commandButton(const char *name, int top)
 }
 
 MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWidget *parent)
-    : ZoomedWindow(sformPlace, parent)
+    : ZoomedWindow(windowPlaces::sform, parent)
     , m_game(game)
     , m_memo(memo)
     , m_settings(settings)
@@ -355,7 +354,7 @@ void MainWindow::beginCommand()
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    const QRect game(origin(), zoom::toScreen(sformPlace, zoom()).size());
+    const QRect game(origin(), zoom::toScreen(windowPlaces::sform, zoom()).size());
     if (isFullScreen())
         p.fillRect(rect(), Qt::black);
     // The background is a pixel wider than the window.
@@ -365,7 +364,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
 
 void MainWindow::zoomChanged()
 {
-    m_picm->setZoom(zoom());
+    m_picm->zoomChanged();
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -32,9 +32,6 @@ public:
     MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Where the game puts the window and how big it is, in twips.
-    static constexpr QRect sformPlace{1620, 1590, 7455, 5970};
-
     Game &game() { return m_game; }
     MemoPad &memoPad() { return m_memo; }
     ItemsWindow *itemsWindow();

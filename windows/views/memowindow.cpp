@@ -3,6 +3,7 @@
 #include "windows/views/memoeditor.h"
 #include "rules/memopad.h"
 #include "windows/zoom/zoomedbox.h"
+#include "windows/views/windowplaces.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +11,7 @@
 #include <QPushButton>
 
 MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
-    : CompanionWindow(QRect(1605, 1215, 6135, 5385), parent)
+    : CompanionWindow(windowPlaces::memocyo, parent)
     , m_pad(pad)
 {
     setObjectName(QStringLiteral("memocyo"));
@@ -32,7 +33,8 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     placeAt(m_close, 1440, 4920, 3375, 375);
     setTabOrder(m_text, m_close);
     connect(m_close, &QPushButton::clicked, this, &MemoWindow::closePad);
-    retranslate();
+    // Named, not dispatched: the window is not whole until its constructor returns.
+    MemoWindow::retranslate();
 }
 
 // The notes are the player's, in whatever language each was written: only

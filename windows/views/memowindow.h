@@ -9,7 +9,7 @@ class QPushButton;
 // `memocyo`: the player's notebook over the memo pad's text. It is made once,
 // at the first touch, and only ever hidden; the pad's text is what the
 // player last left in it, plus whatever the game noted since.
-class MemoWindow : public CompanionWindow
+class MemoWindow final : public CompanionWindow
 {
     Q_OBJECT
 

@@ -3,11 +3,10 @@
 #include <QKeyEvent>
 
 ReadingWindow::ReadingWindow(const QString &name, const QRect &twips, ZoomedWindow &mainWindow)
-    : ZoomedWindow(twips, &mainWindow)
+    : ModalWindow(twips, &mainWindow)
     , m_main(mainWindow)
 {
     setObjectName(name);
-    setWindowModality(Qt::ApplicationModal);
 }
 
 // Modal, it is read and closed before the player can change the zoom again.
@@ -15,9 +14,7 @@ void ReadingWindow::open()
 {
     setZoom(m_main.zoom());
     placeBeside(m_main);
-    show();
-    raise();
-    activateWindow();
+    bringUp();
 }
 
 void ReadingWindow::keyPressEvent(QKeyEvent *event)
@@ -25,5 +22,5 @@ void ReadingWindow::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape)
         close();
     else
-        ZoomedWindow::keyPressEvent(event);
+        ModalWindow::keyPressEvent(event);
 }

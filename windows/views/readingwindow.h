@@ -1,11 +1,11 @@
 #pragma once
 
-#include "windows/zoom/zoomedwindow.h"
+#include "windows/views/modalwindow.h"
 
 // A window the player reads in beside the game, such as the help: a game
 // window at the game's zoom, modal like the others, that Escape or its frame
 // only closes; it is not one of the three whose closing ends the game.
-class ReadingWindow : public ZoomedWindow
+class ReadingWindow : public ModalWindow
 {
     Q_OBJECT
 

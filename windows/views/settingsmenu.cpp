@@ -1,46 +1,47 @@
 #include "windows/views/settingsmenu.h"
 
 #include "windows/desktop/language.h"
+#include "windows/desktop/languages.h"
 #include "windows/desktop/settings.h"
-#include "windows/viewcontrol.h"
 #include "windows/views/volumemenu.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 
-SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &view, SoundPlayer &sound,
-                           const QList<QAction *> &readings, QWidget *parent)
+SettingsMenu::SettingsMenu(Settings &settings, Language &language, const QList<QAction *> &zooms,
+                           QAction *fullScreen, SoundPlayer &sound, const QList<QAction *> &readings, QWidget *parent)
     : QMenu(parent)
     , m_settings(settings)
     , m_language(language)
-    , m_view(view)
+    , m_zooms(zooms)
+    , m_fullScreen(fullScreen)
 {
     setObjectName(QStringLiteral("settingsMenu"));
-    m_captions = toggle("captionsAction", &Settings::captions);
+    addToggles(Setting::FirstInMenu);
 
     m_languages = addMenu(QString());
     m_languages->setObjectName(QStringLiteral("languageMenu"));
     m_languages->setAttribute(Qt::WA_WindowPropagation);
     auto *group = new QActionGroup(m_languages);
-    for (const char *choice : {"", "ja", "en"}) {
+    QStringList choices{QString()};
+    for (const LanguageRow &row : languages)
+        choices << QLatin1StringView(row.code);
+    for (const QString &choice : choices) {
         QAction *action = m_languages->addAction(QString());
-        action->setData(QString::fromLatin1(choice));
+        action->setData(choice);
         action->setCheckable(true);
-        action->setChecked(m_settings.language == QLatin1String(choice));
+        action->setChecked(m_settings.language == choice);
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, action] { setLanguage(action->data().toString()); });
     }
     addSeparator();
-    for (QAction *action : m_view.zoomActions())
-        addAction(action);
+    addActions(m_zooms);
     addSeparator();
-    addAction(m_view.fullScreenAction());
-    // The window may have gone to another screen since it was made.
-    connect(this, &QMenu::aboutToShow, &m_view, &ViewControl::updateActions);
+    addAction(m_fullScreen);
     addSeparator();
-    m_reveal = toggle("revealHotspots", &Settings::revealHotspots);
-    m_pointing = toggle("pointingCursor", &Settings::pointingCursor);
+    addToggles(Setting::BesideTheOutlines);
     addSeparator();
     auto *volume = new VolumeMenu(m_settings, sound, this);
     volume->setAttribute(Qt::WA_WindowPropagation);
@@ -49,18 +50,22 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &
     retranslate();
 }
 
-QAction *SettingsMenu::toggle(const char *name, bool Settings::*field)
+void SettingsMenu::addToggles(int menu)
 {
-    QAction *action = addAction(QString());
-    action->setObjectName(QLatin1String(name));
-    action->setCheckable(true);
-    action->setChecked(m_settings.*field);
-    connect(action, &QAction::toggled, this, [this, field](bool on) {
-        m_settings.*field = on;
-        m_settings.save();
-        emit shownChanged();
-    });
-    return action;
+    for (const Setting &row : settingRows()) {
+        if (row.menu != menu)
+            continue;
+        QAction *action = addAction(QString());
+        action->setObjectName(QLatin1StringView(row.objectName));
+        action->setCheckable(true);
+        action->setChecked(m_settings.*row.flag);
+        connect(action, &QAction::toggled, this, [this, field = row.flag](bool on) {
+            m_settings.*field = on;
+            m_settings.save();
+            emit shownChanged();
+        });
+        m_toggles.append({action, row.text});
+    }
 }
 
 void SettingsMenu::setLanguage(const QString &choice)
@@ -74,18 +79,17 @@ void SettingsMenu::setLanguage(const QString &choice)
 
 void SettingsMenu::retranslate()
 {
-    m_captions->setText(tr("字幕を表示"));
+    for (const auto &[action, text] : std::as_const(m_toggles))
+        action->setText(QCoreApplication::translate("SettingsMenu", text));
     // A player who cannot read the language shown still finds the way out.
     m_languages->setTitle(tr("言語 (Language)"));
     const QList<QAction *> choices = m_languages->actions();
     choices.at(0)->setText(tr("デスクトップに合わせる"));
-    choices.at(1)->setText(tr("日本語"));
-    choices.at(2)->setText(tr("English"));
-    for (int n = 1; n <= zoom::largest; ++n)
-        m_view.zoomActions()[n - 1]->setText(tr("%1倍で表示").arg(n));
-    m_view.fullScreenAction()->setText(tr("全画面表示"));
-    m_reveal->setText(tr("クリックできる所をいつも表示（Ｈキーを押している間も表示）"));
-    m_pointing->setText(tr("クリックできる所で指の形のカーソル"));
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        choices.at(qsizetype(i) + 1)->setText(QCoreApplication::translate("SettingsMenu", languages[i].name));
+    for (qsizetype n = 1; n <= m_zooms.size(); ++n)
+        m_zooms[n - 1]->setText(tr("%1倍で表示").arg(n));
+    m_fullScreen->setText(tr("全画面表示"));
 }
 
 void SettingsMenu::changeEvent(QEvent *event)

@@ -4,7 +4,6 @@
 
 class Language;
 class SoundPlayer;
-class ViewControl;
 struct Settings;
 
 // The player's settings: captions, the language, the zoom and fullscreen,
@@ -16,11 +15,12 @@ class SettingsMenu : public QMenu
     Q_OBJECT
 
 public:
-    SettingsMenu(Settings &settings, Language &language, ViewControl &view, SoundPlayer &sound,
-                 const QList<QAction *> &readings, QWidget *parent);
+    // The zooms and fullscreen are the view's actions, shown here.
+    SettingsMenu(Settings &settings, Language &language, const QList<QAction *> &zooms, QAction *fullScreen,
+                 SoundPlayer &sound, const QList<QAction *> &readings, QWidget *parent);
 
-    // "ja", "en", or empty for the desktop's: remembered, and shown at once
-    // in every window without touching the game.
+    // A code from `languages`, or empty for the desktop's: remembered, and
+    // shown at once in every window without touching the game.
     void setLanguage(const QString &choice);
 
 signals:
@@ -31,14 +31,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QAction *toggle(const char *name, bool Settings::*field);
+    void addToggles(int menu);
     void retranslate();
 
     Settings &m_settings;
     Language &m_language;
-    ViewControl &m_view;
-    QAction *m_captions = nullptr;
+    QList<QAction *> m_zooms;
+    QAction *m_fullScreen;
     QMenu *m_languages = nullptr;
-    QAction *m_reveal = nullptr;
-    QAction *m_pointing = nullptr;
+    // The check marks the settings' own rows offer, each with its text.
+    QList<std::pair<QAction *, const char *>> m_toggles;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/desktop/settings.h"
+
 #include <QFont>
 #include <QImage>
 #include <QList>
@@ -15,8 +17,7 @@ class QPainter;
 // see it; the zoom is the view's, handed to each window that shows it.
 namespace zoom {
 
-// The menu's keys reach Ctrl+9; no screen sold today needs more.
-inline constexpr int largest = 9;
+inline constexpr int largest = largestZoom;
 
 // Twips to screen pixels at zoom n: rounded to 96 dpi pixels first, so the
 // layout at every zoom is the 1x layout multiplied.

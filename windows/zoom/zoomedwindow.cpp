@@ -1,6 +1,6 @@
 #include "windows/zoom/zoomedwindow.h"
 
-#include "windows/picture/picturefile.h"
+#include "windows/desktop/picturefile.h"
 #include "windows/zoom/placement.h"
 #include "base/twips.h"
 #include "windows/zoom/zoomedstyle.h"
@@ -184,4 +184,10 @@ void ZoomedWindow::keepOnScreen(QRect client)
             client.moveTopLeft(avail.topLeft());
     }
     setGeometry(client);
+}
+
+int zoomOf(const QWidget *widget)
+{
+    const auto *window = widget ? qobject_cast<const ZoomedWindow *>(widget->window()) : nullptr;
+    return window ? window->zoom() : 1;
 }

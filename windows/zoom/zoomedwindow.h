@@ -66,3 +66,7 @@ private:
     QHash<QWidget *, Laid> m_laid;
     bool m_painted = false;
 };
+
+// The zoom of the game window `widget` stands in; 1 outside one. Whatever
+// is drawn inside a window reads its zoom here, and keeps no copy.
+int zoomOf(const QWidget *widget);

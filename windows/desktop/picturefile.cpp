@@ -1,5 +1,6 @@
-#include "windows/picture/picturefile.h"
+#include "windows/desktop/picturefile.h"
 #include "rules/diskfile.h"
+#include "base/bmplayout.h"
 #include "base/pictureplaces.h"
 #include "base/twips.h"
 
@@ -13,18 +14,8 @@
 
 namespace {
 
-constexpr int fileHeaderSize = 14;
-// BITMAPCOREHEADER, as old Windows and OS/2 wrote it: 16-bit sides, no
-// compression, three bytes to a colour.
-constexpr quint32 coreHeaderSize = 12;
-constexpr quint32 infoHeaderSize = 40;
-constexpr quint32 os2HeaderSize = 64;
-constexpr quint32 v4HeaderSize = 108;
-constexpr quint32 v5HeaderSize = 124;
-constexpr quint32 biRgb = 0;
-constexpr quint32 biRle8 = 1;
-constexpr quint32 biRle4 = 2;
-constexpr quint32 biBitfields = 3;
+using namespace bmp;
+
 // Pictures are drawn unscaled at the top left of the picture area, so no
 // pixel beyond it is ever seen; a header that asks for more is refused
 // before anything is made of that size.
