@@ -4,7 +4,7 @@
 // with 0 when every pixel of the picture is there, 1 when some differ (a
 // focus frame, an outline) or the picture is nowhere, 2 on a file it
 // cannot read.
-#include "windows/picture/picturefile.h"
+#include "windows/desktop/picturefile.h"
 
 #include <QCoreApplication>
 #include <QImage>
