@@ -826,6 +826,10 @@ You can play on, but the memo pad cannot be saved.</translation>
         <source>クリックできる所で指の形のカーソル</source>
         <translation>Pointing hand over what can be clicked</translation>
     </message>
+    <message>
+        <source>絵の説明を絵の上に表示</source>
+        <translation>Describe each picture over it</translation>
+    </message>
 </context>
 <context>
     <name>Spots</name>

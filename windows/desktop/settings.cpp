@@ -166,6 +166,7 @@ Settings Settings::load()
         r.read("captions", out.captions);
         r.read("revealHotspots", out.revealHotspots);
         r.read("pointingCursor", out.pointingCursor);
+        r.read("describeScenes", out.describeScenes);
         r.read("language", out.language, {u"ja", u"en", u""});
         r.read("volume", out.volume, 0, 100);
         r.read("muted", out.muted);
@@ -193,14 +194,16 @@ void Settings::save() const
     const QStringList keys{QStringLiteral("zoom"),           QStringLiteral("fullscreen"),
                            QStringLiteral("captions"),       QStringLiteral("revealHotspots"),
                            QStringLiteral("pointingCursor"), QStringLiteral("language"),
-                           QStringLiteral("volume"),         QStringLiteral("muted")};
+                           QStringLiteral("volume"),         QStringLiteral("muted"),
+                           QStringLiteral("describeScenes")};
     QStringList ours;
     if (zoom > 0)
         ours << QStringLiteral("zoom=%1").arg(zoom);
     ours << QStringLiteral("fullscreen=") + boolean(fullscreen) << QStringLiteral("captions=") + boolean(captions)
          << QStringLiteral("revealHotspots=") + boolean(revealHotspots)
          << QStringLiteral("pointingCursor=") + boolean(pointingCursor) << QStringLiteral("language=") + language
-         << QStringLiteral("volume=%1").arg(volume) << QStringLiteral("muted=") + boolean(muted);
+         << QStringLiteral("volume=%1").arg(volume) << QStringLiteral("muted=") + boolean(muted)
+         << QStringLiteral("describeScenes=") + boolean(describeScenes);
 
     // What else the file holds stays: other keys, other sections, comments.
     // Lines that make no sense go.

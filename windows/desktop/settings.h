@@ -12,6 +12,7 @@ struct Settings
     bool captions = false;        // show what the voice says
     bool revealHotspots = false;  // outline the enabled hotspots
     bool pointingCursor = false;  // a pointing hand over hotspots
+    bool describeScenes = false;  // what each picture shows, written over it
     QString language;             // "ja", "en", or empty for the desktop's
     int volume = 100;             // percent of each sound's own loudness, on the mixer's scale
     bool muted = false;

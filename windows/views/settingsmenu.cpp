@@ -41,6 +41,7 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &
     addSeparator();
     m_reveal = toggle("revealHotspots", &Settings::revealHotspots);
     m_pointing = toggle("pointingCursor", &Settings::pointingCursor);
+    m_describe = toggle("describeScenes", &Settings::describeScenes);
     addSeparator();
     auto *volume = new VolumeMenu(m_settings, sound, this);
     volume->setAttribute(Qt::WA_WindowPropagation);
@@ -86,6 +87,7 @@ void SettingsMenu::retranslate()
     m_view.fullScreenAction()->setText(tr("全画面表示"));
     m_reveal->setText(tr("クリックできる所をいつも表示（Ｈキーを押している間も表示）"));
     m_pointing->setText(tr("クリックできる所で指の形のカーソル"));
+    m_describe->setText(tr("絵の説明を絵の上に表示"));
 }
 
 void SettingsMenu::changeEvent(QEvent *event)

@@ -41,4 +41,5 @@ private:
     QMenu *m_languages = nullptr;
     QAction *m_reveal = nullptr;
     QAction *m_pointing = nullptr;
+    QAction *m_describe = nullptr;
 };
