@@ -1,5 +1,6 @@
 #include "windows/views/settingsmenu.h"
 
+#include "windows/views/choiceaccess.h"
 #include "windows/desktop/language.h"
 #include "windows/desktop/settings.h"
 #include "windows/viewcontrol.h"
@@ -17,6 +18,7 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, ViewControl &
     , m_view(view)
 {
     setObjectName(QStringLiteral("settingsMenu"));
+    installChoiceAccess();
     m_captions = toggle("captionsAction", &Settings::captions);
 
     m_languages = addMenu(QString());
