@@ -47,6 +47,8 @@ protected:
     // For children that lay out children of their own.
     virtual void zoomChanged() {}
     bool event(QEvent *event) override;
+    // Enter presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Laid
