@@ -4,7 +4,6 @@
 #include "windows/picture/picturefile.h"
 #include "windows/views/announcer.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
