@@ -688,16 +688,18 @@ void KeyboardTest::theSettingsMenuTellsEachSwitchOnOrOff()
             help = entry;
     }
     QVERIFY(captions && zoom && help);
-    QCOMPARE(captions->role(), QAccessible::CheckBox);
-    QCOMPARE(captions->text(QAccessible::Name), u"字幕を表示"_qs);
+    QCOMPARE(captions->text(QAccessible::Name), u"字幕を表示：オフ"_qs);
     QVERIFY(captions->state().checkable && !captions->state().checked);
     qobject_cast<QAction *>(captions->object())->setChecked(true);
+    QCOMPARE(captions->text(QAccessible::Name), u"字幕を表示：オン"_qs);
     QVERIFY(captions->state().checked);
     // One of several: the zoom chosen now.
-    QCOMPARE(zoom->role(), QAccessible::RadioButton);
-    QCOMPARE(zoom->state().checked, m_play->window().zoom() == 1);
-    // A command is no switch.
-    QCOMPARE(help->role(), QAccessible::MenuItem);
+    QCOMPARE(zoom->text(QAccessible::Name), m_play->window().zoom() == 1 ? u"1倍で表示：オン"_qs : u"1倍で表示：オフ"_qs);
+    // Each is where the menu looks for it, and a command is no switch.
+    for (QAccessibleInterface *entry : {captions, zoom, help}) {
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        QCOMPARE(read->child(read->indexOfChild(entry)), entry);
+    }
     QVERIFY(!help->state().checkable);
     menu->hide();
 }

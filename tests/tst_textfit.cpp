@@ -304,6 +304,9 @@ void TextFitTest::initTestCase()
     for (const char *tip : {"部屋の次の眺めに向きを変えます（%1）", "持っている物を見ます（%1）", "メモ帳を開きます（%1）",
                             "ゲームを終えます（%1）"})
         place(QString::fromUtf8(tip), {Where::Heard, {}, {QStringLiteral("F2")}});
+    // The settings menu's switches, as a screen reader names them.
+    for (const char *state : {"%1：オン", "%1：オフ"})
+        place(QString::fromUtf8(state), {Where::Heard, {}, {QStringLiteral("字幕を表示")}});
     // The volume's title while muted, and the history as a screen reader
     // names it.
     place(QStringLiteral("音量：消音"), {Where::Menu, {}, {}});

@@ -937,6 +937,14 @@ You can play on, but the memo pad cannot be saved.</translation>
         <source>絵の説明を絵の上に表示</source>
         <translation>Describe each picture over it</translation>
     </message>
+    <message>
+        <source>%1：オン</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1：オフ</source>
+        <translation>%1: off</translation>
+    </message>
 </context>
 <context>
     <name>Spots</name>

@@ -2,7 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QWindow>
@@ -28,8 +28,13 @@ public:
     {
         if (!isValid())
             return {};
-        if (t == QAccessible::Name)
-            return QString(m_action->text()).remove(u'&');
+        // The state is in the name: screen readers speak a menu entry's
+        // name, and its checked state, if at all, only while it is on.
+        if (t == QAccessible::Name) {
+            const QString name = QString(m_action->text()).remove(u'&');
+            return m_action->isChecked() ? QCoreApplication::translate("SettingsMenu", "%1：オン").arg(name)
+                                         : QCoreApplication::translate("SettingsMenu", "%1：オフ").arg(name);
+        }
         if (t == QAccessible::Accelerator)
             return m_action->shortcut().toString(QKeySequence::NativeText);
         return {};
@@ -44,11 +49,8 @@ public:
         return QRect(m_menu->mapToGlobal(r.topLeft()), r.size());
     }
 
-    QAccessible::Role role() const override
-    {
-        const QActionGroup *group = m_action ? m_action->actionGroup() : nullptr;
-        return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
-    }
+    // A menu entry still: the menu finds only those among its children.
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
 
     QAccessible::State state() const override
     {
