@@ -21,11 +21,13 @@ constexpr std::array<ItemInfo, itemCount> items{{
     {Item::Matches, QT_TRANSLATE_NOOP("Items", "マッチ箱"),
         QT_TRANSLATE_NOOP("Items", "マッチ・・・・なかにちゃんとマッチ棒も入っている。使えそうだ。（家に火をつけないでね。）")}, // matchbox
     {Item::DeskKey, QT_TRANSLATE_NOOP("Items", "かぎ"),
-        QT_TRANSLATE_NOOP("Items", "これはどうも机のカギらしい・・・。")}, // desk key
+        QT_TRANSLATE_NOOP("Items", "これはどうも机のカギらしい・・・。"),
+        QT_TRANSLATE_NOOP("Items", "頭の四角いかぎ")}, // desk key
     {Item::Secret, QT_TRANSLATE_NOOP("Items", "？"),
         QT_TRANSLATE_NOOP("Items", "？ひみつ")}, // secret item
     {Item::SafeKey, QT_TRANSLATE_NOOP("Items", "かぎ"),
-        QT_TRANSLATE_NOOP("Items", "何かとても重要そうなカギだ。")}, // safe key
+        QT_TRANSLATE_NOOP("Items", "何かとても重要そうなカギだ。"),
+        QT_TRANSLATE_NOOP("Items", "頭の丸いかぎ")}, // safe key
 }};
 
 constexpr bool numberedInOrder()
@@ -38,6 +40,28 @@ constexpr bool numberedInOrder()
 }
 static_assert(numberedInOrder(), "item rows must stand in slot order");
 
+constexpr bool same(const char *a, const char *b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// Heard by name only, two items of one name would be one item twice.
+constexpr bool toldApart()
+{
+    for (int i = 0; i < itemCount; ++i) {
+        for (int j = i + 1; j < itemCount; ++j) {
+            if (same(items[i].name, items[j].name) && (!items[i].looks || !items[j].looks))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(toldApart(), "items of one name are told apart by their looks");
+
 } // namespace
 
 const ItemInfo &itemInfo(int slot)
@@ -49,6 +73,12 @@ const ItemInfo &itemInfo(int slot)
 QString itemName(int slot)
 {
     return QCoreApplication::translate("Items", itemInfo(slot).name);
+}
+
+QString itemReadName(int slot)
+{
+    const ItemInfo &info = itemInfo(slot);
+    return QCoreApplication::translate("Items", info.looks ? info.looks : info.name);
 }
 
 QString itemDescription(int slot)

@@ -31,6 +31,9 @@ struct Scene
     qint16 from;           // the scene it is entered from when it keeps spots of that one; 0 for none
     SpotPlaces places;
     std::array<const char *, hotspotCount> names; // for screen readers, marked for translation
+    // What the picture shows and where things stand, for a player who cannot
+    // see it; marked for translation.
+    const char *description;
 };
 
 // Scenes 1 to viewCount are the room seen from its sides, in the order Look
@@ -46,5 +49,9 @@ const Scene &scene(int number);
 
 // What a spot shows in a scene, in the player's language.
 QString spotName(int scene, Hotspot spot);
+// What the scene's picture shows, in the player's language.
+QString sceneDescription(int scene);
+// What shows while the player looks behind, with the picture hidden.
+QString behindDescription();
 // The bare picture, where a click meets no spot.
 QString pictureName();

@@ -3,9 +3,10 @@
 # server and a window manager, a session bus of the test's own with the
 # accessibility bus and its registry, speech-dispatcher (its dummy voice into
 # libao's null output, so nothing needs a sound card) and Orca with its debug
-# log. The game is played by keys alone, each key pressed once Orca has said
-# what the last one did; then every text the game put on the message line,
-# every box it showed and the dial it read back must have been spoken once
+# log. The game is played to both its endings by keys alone, each key
+# pressed once Orca has said what the last one did; then every text the game
+# put on the message line, every box it showed, the dials it read back, each
+# place the player came to and what 調べる found must have been spoken once
 # for each time the game showed it.
 set -euo pipefail
 game=$1
@@ -72,6 +73,11 @@ orca=$(pgrep -P "${groups[-1]}" | head -n 1)
 groups+=("$orca")
 names+=(orca)
 
+# What each scene's picture shows, in scene order, and what shows behind.
+mapfile -t described < <(sed -n 's/.*QT_TRANSLATE_NOOP("Scenes", "\(.*\)")}.*/\1/p' \
+    "$(dirname "$0")/../rules/scenes.cpp")
+[ "${#described[@]}" -eq 14 ] || { echo "found ${#described[@]} scene descriptions, not 14"; exit 1; }
+
 start_game "$game" "$data"
 
 # What Orca has spoken since line $1 of its log, one utterance a line.
@@ -80,10 +86,12 @@ spoken_since() {
 }
 # Presses a key, as a player does once Orca has said where the last one led,
 # and waits until Orca says what comes of it: a pattern for one utterance.
+presses=0
 step() {
     local key=$1 expected=$2
     from=$(wc -l < "$log")
     xdotool key --clearmodifiers "$key"
+    presses=$((presses + 1))
     for _ in $(seq 200); do
         spoken_since "$from" | grep -qxE -- "$expected" && return 0
         sleep 0.1
@@ -93,30 +101,64 @@ step() {
     exit 1
 }
 focus() { step "$1" "$2 (push button|panel)\\."; }
+# A scene's description, as a pattern: Orca may end it with a full stop.
+scene() { printf '%s\\.?' "${described[$1]}"; }
+# Until Orca has said all it had to say: nothing new in its log for half a
+# second.
+settle() {
+    local lines=-1 still=0
+    while [ "$still" -lt 5 ]; do
+        sleep 0.1
+        if [ "$(wc -l < "$log")" = "$lines" ]; then still=$((still + 1)); else still=0; lines=$(wc -l < "$log"); fi
+    done
+}
+# Walks the picture's stops with an arrow key, Right unless another is
+# given, until Orca names the one sought.
+walkto() {
+    local _
+    for _ in 1 2 3 4 5 6 7; do
+        settle
+        step "${2:-Right}" "[^ ]+ (push button|panel)\\."
+        settle
+        spoken_since "$from" | grep -qxE -- "$1 (push button|panel)\\." && return 0
+    done
+    echo "the arrows never reached $1"
+    exit 1
+}
 
 from=0
 heard() { spoken_since "$from" | grep -qxE -- "$1"; }
 waitfor "Orca to hear the game" 200 heard '絵 panel\.' || exit 1
+waitfor "Orca to read the opening line" 100 heard '「見回す」を押して初めて下さい。' || exit 1
 closebox() { # the key that answers it
     step "$1" "$(echo "$1" | tr 'A-Z' 'a-z') "
     waitfor "the box to close" 100 gone '^kolvane$'
     waitfor "Orca to come back to the game" 100 heard 'コルバネ\.'
 }
 
+# The help is read line by line, as the caret walks it: its title, then the
+# first line of what the game is.
+step F1 'ヘルプ.*'
+waitfor "the help's first line" 100 heard 'コルバネ [0-9.]+\.?' || exit 1
+step Down '一つの部屋を.*'
+step Escape 'コルバネ\.'
+
 # The picture area walks its spots with Tab and the arrows, top left to
 # bottom right and the bare picture last, before Tab leaves it for 見回す.
 for _ in 1 2 3 4; do focus Tab '？'; done
 focus Tab 絵
 focus Tab 見回す
-step space 'space '
-# The room's first view, from the picture's last stop round to the first.
+# Each new place is told once, wherever the focus is.
+presses=0
+step space "$(scene 1)"
 focus shift+Tab 絵
 focus Right オーディオ
 focus Right ヒント
 step Return '暗号は綺麗にそろえるとわかりやすいよ（ヒント太郎より）'
 # The corner with the memo pad; the focus stays on the second spot.
 focus Right メモ帳
-focus Return シングルＣＤ
+step Return "$(scene 4)"
+waitfor "the spot in focus" 100 heard 'シングルＣＤ push button\.' || exit 1
 step Return 'シングルＣＤがある。さあ、なんでしょう？'
 focus Right ビデオテープ
 step Return 'ビデオテープがある\.?'
@@ -134,19 +176,24 @@ focus Right ビデオテープ
 # Said on the line, and noted in the pad with a box.
 step Return 'ここにあるビデオを書き込みました\.?'
 closebox Return
-# Twice around to the view with the safe, and into it by a double click.
-focus Tab 絵
-focus Tab 見回す
-step space 'space '
-step space 'space '
-focus shift+Tab 絵
-focus Right 縦長のタンス
-focus Right 服
-focus Right 反射式ストーブ
-focus Right 宝が入っている物
-focus shift+Return 宝が入っている物
-focus Right 取っ手
-focus Right ダイヤル＜左＞
+# Twice around to the view with the safe by its key, and into the safe by a
+# double click.
+step F2 "$(scene 2)"
+step F2 "$(scene 3)"
+walkto 宝が入っている物
+step shift+Return "$(scene 9)"
+# The key in hand: the belongings tell the two keys apart, and read what 調べる
+# finds.
+step F3 'カセットテープ (label|panel)?.*'
+step Left '頭の丸いかぎ.*'
+step Return 'かぎ\.?'
+step Tab '調べる push button\.'
+step Return '何かとても重要そうなカギだ。'
+step Tab '使う push button\.'
+step Return 'コルバネ\.'
+walkto カギ穴
+step Return 'カギを使った\.?'
+walkto ダイヤル＜左＞ Left
 # The left dial asks; the number box takes the focus, named, its number
 # selected, so the digits replace it.
 step Return 'ダイヤル番号を入力できます。＜左＞（１から９９のあいだ。入力したらＯ．ｋ．を押してください）'
@@ -154,21 +201,68 @@ waitfor "the number box" 100 heard '左のダイヤル text\.'
 step 6 '6 '
 step 8 '8 '
 step Return '左のダイヤル：68\.?'
-# 終了, No, and 終了 again, Yes.
-focus shift+Tab 終了
-step space '本当に終了しますか？'
+# Past Ｏ．Ｋ． back into the picture, and the right dial.
+step Tab 'Ｏ．Ｋ． push button\.'
+step Tab '.+ (push button|panel)\.'
+walkto ダイヤル＜右＞ Left
+step Return 'ダイヤル番号を入力できます。＜右＞.*'
+waitfor "the number box" 100 heard '右のダイヤル text\.'
+step 2 '2 '
+step 9 '9 '
+step Return '右のダイヤル：29\.?'
+step Tab 'Ｏ．Ｋ． push button\.'
+step Tab '.+ (push button|panel)\.'
+walkto 取っ手
+step Return "$(scene 13)"
+# Only the bare picture is left; looked at closely, it holds the treasure.
+step shift+Return 'あっ！！あった！.*'
+safe_route=$presses
+echo "the safe route took $safe_route key presses"
+# 終了 by its key, No, and again, Yes.
+step ctrl+q '本当に終了しますか？'
 step Tab 'いいえ\(N\) push button\.'
 closebox space
-step space '本当に終了しますか？'
+step ctrl+q '本当に終了しますか？'
 step space 'space '
 waitfor "the game to end" 100 eval '! kill -0 "$game_pid" 2> /dev/null' || exit 1
 
+# The other ending: the matches set the room on fire.
+fire_from=$(wc -l < "$log")
+from=$fire_from
+start_game "$game" "$data"
+waitfor "Orca to hear the game again" 200 heard '絵 panel\.' || exit 1
+step F2 "$(scene 1)"
+step F2 "$(scene 2)"
+walkto 紙
+step Return "$(scene 8)"
+walkto マッチ
+step Return 'マッチを手に入れた\.?'
+closebox Return
+step F3 'マッチ箱 (label|panel)?.*'
+step Return 'マッチ箱\.?'
+step Tab '調べる push button\.'
+step Return 'マッチ・・・・なかにちゃんとマッチ棒も入っている。使えそうだ。（家に火をつけないでね。）'
+step Tab '使う push button\.'
+step Return 'コルバネ\.'
+walkto 絵
+step Return 'ちりちり・・・・'
+for said in 火が引火したようだ 火が大きくなっていく 大変だ！！！！ 火事だ！！！！ お宝が・・・・・ 終了します; do
+    step Return "$said\\.?"
+done
+xdotool key --clearmodifiers Return
+waitfor "the fire to end the game" 100 eval '! kill -0 "$game_pid" 2> /dev/null' || exit 1
+
 # Orca ends a text that ends in a letter with a full stop: a pause.
 spoken() { spoken_since 0 | grep -cxF -e "$1" -e "$1." || true; }
+# Read out as news; the picture's description is also read whenever the
+# picture itself takes the focus, and that is not counted here.
+announced() {
+    spoken_since 0 | awk -v t="$1" 'prev == "notification." && ($0 == t || $0 == t ".") { n++ } { prev = $0 } END { print n + 0 }'
+}
 status=0
-expect() { # times, text
+expect() { # times, text[, how it is heard]
     local heard
-    heard=$(spoken "$2")
+    heard=$("${3:-spoken}" "$2")
     if [ "$heard" != "$1" ]; then
         echo "Orca spoke \"$2\" $heard times, not $1"
         status=1
@@ -187,9 +281,18 @@ expect 1 'ここにあるビデオを書き込みました'
 expect 2 '本当に終了しますか？'
 # The dial read back after Ｏ．Ｋ．
 expect 1 '左のダイヤル：68'
+expect 1 '右のダイヤル：29'
+# Each game's opening line, and each place once for each time the player came
+# to it: views 1 and 2 in both games.
+expect 2 '「見回す」を押して初めて下さい。'
+for n in 1 2; do expect 2 "${described[$n]}" announced; done
+for n in 3 4 8 9 13; do expect 1 "${described[$n]}" announced; done
+# What 調べる found.
+expect 1 '何かとても重要そうなカギだ。'
+expect 1 'マッチ・・・・なかにちゃんとマッチ棒も入っている。使えそうだ。（家に火をつけないでね。）'
 if [ "$status" -ne 0 ]; then
     echo "what Orca spoke:"
     spoken_since 0
     exit 1
 fi
-echo "Orca spoke every message, box and dial reading once"
+echo "Orca spoke every message, box, dial reading, place and finding once; the safe route took $safe_route key presses"

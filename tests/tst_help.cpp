@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QFontInfo>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 // Help and About on the real windows, offscreen: opened by F1 and the
 // settings menu, telling what a player looks for, in the game's language
@@ -34,7 +34,7 @@ private:
     QWidget *helpWindow() const { return m_play->assembly().help().window(); }
     QString shownText() const
     {
-        return helpWindow()->findChild<QTextBrowser *>(QStringLiteral("helpText"))->toPlainText();
+        return helpWindow()->findChild<QTextEdit *>(QStringLiteral("helpText"))->toPlainText();
     }
 
     GameWindow *m_play = nullptr;
@@ -74,6 +74,12 @@ void HelpTest::f1AndTheMenuOpenItAndItChangesNothing()
     QVERIFY(helpWindow() && helpWindow()->isVisible());
     QVERIFY(helpWindow()->isModal());
     QVERIFY(activate(helpWindow()));
+    // A screen reader reads it line by line, where the arrows take the caret.
+    auto *text = helpWindow()->findChild<QTextEdit *>(QStringLiteral("helpText"));
+    QCOMPARE(QApplication::focusWidget(), text);
+    const int top = text->textCursor().position();
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(text->textCursor().position() > top);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!helpWindow()->isVisible());
 
@@ -95,7 +101,7 @@ void HelpTest::itTellsTheKeysTheFilesTheVersionAndTheLicences_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("told");
 
-    const QStringList everywhere{"L", "F1", "F10", "F11", "Ctrl+1", "Shift+Enter", "MIT", "CC0 1.0", KOLVANE_VERSION,
+    const QStringList everywhere{"F2", "F3", "F4", "Ctrl+Q", "Esc", "L", "F1", "F10", "F11", "Ctrl+1", "Shift+Enter", "MIT", "CC0 1.0", KOLVANE_VERSION,
                                  QString::fromLatin1(qVersion())};
     QTest::newRow("Japanese") << "ja"
                               << (everywhere + QStringList{"見回す", "メッセージの履歴", "音量と消音", "ライセンス"});
@@ -125,7 +131,7 @@ void HelpTest::itFollowsTheZoom()
     m_play->view().chooseZoom(1);
     help.open();
     const QSize atOne = helpWindow()->size();
-    auto *text = helpWindow()->findChild<QTextBrowser *>(QStringLiteral("helpText"));
+    auto *text = helpWindow()->findChild<QTextEdit *>(QStringLiteral("helpText"));
     const int pixelsAtOne = QFontInfo(text->font()).pixelSize();
     helpWindow()->close();
 

@@ -468,6 +468,7 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     two.zoom = 2;
     Settings everything = two;
     everything.fullscreen = everything.captions = everything.revealHotspots = everything.pointingCursor = true;
+    everything.describeScenes = true;
     everything.language = QStringLiteral("en");
     everything.volume = 40;
     everything.muted = true;
@@ -476,7 +477,7 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     QTest::newRow("every setting good")
         << file
         << QByteArray("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
-                      "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\n")
+                      "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\ndescribeScenes=true\n")
         << everything << false << QByteArrayList{"language=en", "volume=40", "muted=true"};
     QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true
                                  << QByteArrayList();

@@ -23,7 +23,7 @@ private slots:
     void useHidesTheWindowAndAsksWhereWithTheItemKept_data();
     void useHidesTheWindowAndAsksWhereWithTheItemKept();
     void backDropsTheItemButTheWindowKeepsWhatItShowed();
-    void enterAndEscapeLeaveTheWindowUp();
+    void enterPressesOnlyAButtonAndEscapeGoesBack();
     void closingTheWindowByItsFrameEndsTheGame();
 
 private:
@@ -114,7 +114,8 @@ void ItemsWindowTest::isLaidOutAsDrawn()
     // Stacking, bottom first: the description under everything, the picture on top.
     QStringList stacking;
     for (const QObject *child : m_items->children()) {
-        if (child->isWidgetType())
+        // What it reads out to a screen reader shows nothing.
+        if (child->isWidgetType() && child->objectName() != u"announcer")
             stacking << child->objectName();
     }
     QCOMPARE(stacking, QStringList({"labmono", "Image1", "Image2", "Image3", "Image4", "Image5", "Image6",
@@ -264,22 +265,24 @@ void ItemsWindowTest::backDropsTheItemButTheWindowKeepsWhatItShowed()
     QCOMPARE(selitem(), 0);
 }
 
-void ItemsWindowTest::enterAndEscapeLeaveTheWindowUp()
+// Enter presses only a button, and the picture is none; Escape is 戻る,
+// wherever the focus is.
+void ItemsWindowTest::enterPressesOnlyAButtonAndEscapeGoesBack()
 {
     find({6});
     open();
     clickSlot(6);
-    // Whichever control has the focus: none of them is a default or cancel button.
-    for (const char *name : {"Command1", "Command2", "Command3", "picmono"}) {
-        QWidget *focus = m_items->findChild<QWidget *>(QLatin1String(name));
-        focus->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            QTest::keyClick(focus, key);
-            QVERIFY2(m_items->isVisible(), name);
-        }
+    QWidget *picture = m_items->findChild<QWidget *>(QStringLiteral("picmono"));
+    picture->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(picture, key);
+        QVERIFY(m_items->isVisible());
     }
     QCOMPARE(selitem(), 6);
     QCOMPARE(label("labmono")->text(), QString::fromUtf16(u"マッチ箱"));
+    QTest::keyClick(picture, Qt::Key_Escape);
+    QVERIFY(!m_items->isVisible());
+    QCOMPARE(selitem(), 0);
 }
 
 void ItemsWindowTest::closingTheWindowByItsFrameEndsTheGame()

@@ -1,4 +1,8 @@
+#include "rules/memopad.h"
+#include "rules/scenes.h"
 #include "windows/views/itemswindow.h"
+#include "windows/views/memowindow.h"
+#include "windows/views/settingsmenu.h"
 #include "windows/views/mainwindow.h"
 #include "windows/picture/picturearea.h"
 #include "windows/picture/spot.h"
@@ -8,7 +12,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -63,6 +70,13 @@ private slots:
     void theFocusGoesWhereThePlayerActsNextAndShows_data();
     void theFocusGoesWhereThePlayerActsNextAndShows();
     void aScreenReaderNeverHearsASpotOfAnotherScene();
+    void eachCommandHasAKeyThatTypingNeverMeets_data();
+    void eachCommandHasAKeyThatTypingNeverMeets();
+    void enterPressesAFocusedButtonAsSpaceDoes_data();
+    void enterPressesAFocusedButtonAsSpaceDoes();
+    void escapeLeavesACompanionAsItsOwnButtonDoes();
+    void eachSceneChangeIsDescribedOnceBeforeTheSpots();
+    void theSettingsMenuTellsEachSwitchOnOrOff();
 
 private:
     PictureArea *area() const { return static_cast<PictureArea *>(m_play->picm()); }
@@ -451,6 +465,242 @@ void KeyboardTest::aScreenReaderNeverHearsASpotOfAnotherScene()
     qApp->removeEventFilter(&watch);
     for (const QString &heard : std::as_const(listener.focused))
         QVERIFY2(safe.contains(heard), qPrintable(heard));
+}
+
+namespace {
+
+// Where a command key is pressed from: the picture, or the number box with
+// a dial's number in it.
+enum class From { Picture, NumberBox };
+
+} // namespace
+
+// The keys are no characters, so the number box and the memo pad type what
+// they always typed, and the command is done wherever the focus stands.
+void KeyboardTest::eachCommandHasAKeyThatTypingNeverMeets_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<bool>("memoFound");
+    QTest::addColumn<From>("from");
+    QTest::addColumn<QString>("done");
+
+    QTest::newRow("look around") << MainWindow::lookAroundKey << false << From::Picture << u"scene 1"_qs;
+    QTest::newRow("look around from the number box") << MainWindow::lookAroundKey << false << From::NumberBox << u"scene 1"_qs;
+    QTest::newRow("belongings") << MainWindow::belongingsKey << false << From::NumberBox << u"belongings"_qs;
+    QTest::newRow("memo pad") << MainWindow::memoKey << true << From::Picture << u"memo"_qs;
+    QTest::newRow("memo pad not found yet") << MainWindow::memoKey << false << From::Picture << u"nothing"_qs;
+    QTest::newRow("quit asks first") << MainWindow::quitKey << false << From::NumberBox << u"quit"_qs;
+}
+
+void KeyboardTest::eachCommandHasAKeyThatTypingNeverMeets()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(bool, memoFound);
+    QFETCH(From, from);
+    QFETCH(QString, done);
+
+    Game &game = m_play->game();
+    m_play->boxes().setAnswer(QMessageBox::Yes);
+    if (from == From::NumberBox) {
+        putInScene(game, 9);
+        spot(3);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"inputed"_qs);
+    }
+    game.controls().memoFound = memoFound;
+    game.changed();
+    const int scene = game.state().scene;
+    auto *inputed = m_play->window().findChild<QLineEdit *>(QStringLiteral("inputed"));
+    const QString typed = inputed->text();
+
+    this->key(key.key(), key.keyboardModifiers());
+    QCOMPARE(inputed->text(), typed);
+    const bool belongings = m_play->window().itemsWindow()->isVisible();
+    const bool memo = memoFound && m_play->window().memoWindow()->isVisible();
+    const bool asked = m_play->boxes().texts.contains(u"本当に終了しますか？"_qs);
+    QCOMPARE(game.state().scene != scene, done == u"scene 1");
+    if (done == u"scene 1")
+        QCOMPARE(game.state().scene, 1);
+    QCOMPARE(belongings, done == u"belongings");
+    QCOMPARE(memo, done == u"memo");
+    QCOMPARE(asked, done == u"quit");
+    QCOMPARE(!m_play->exits().isEmpty(), done == u"quit");
+
+    // Each button names its key.
+    for (const char *name : {"seeing", "motimono", "memo", "owari"}) {
+        const QString tip = m_play->button(name)->toolTip();
+        QVERIFY2(tip.contains(u"F2") || tip.contains(u"F3") || tip.contains(u"F4") || tip.contains(u"Ctrl+Q"),
+                 qPrintable(tip));
+    }
+}
+
+namespace {
+
+// What a press of a button can change, written out to be compared.
+QString aftermath(GameWindow &play)
+{
+    MainWindow &w = play.window();
+    return QStringLiteral("scene %1, message %2, belongings %3, label %4, held %5, pad %6, prompt %7, boxes %8, exits %9")
+        .arg(play.scene())
+        .arg(play.message())
+        .arg(w.itemsWindow()->isVisible())
+        .arg(w.itemsWindow()->findChild<QLabel *>(QStringLiteral("labmono"))->text())
+        .arg(play.game().inventory().selitem())
+        .arg(play.game().controls().memoFound && w.memoWindow()->isVisible())
+        .arg(play.game().state().dialleft)
+        .arg(play.boxes().texts.join(u'/'))
+        .arg(play.exits().size());
+}
+
+} // namespace
+
+void KeyboardTest::enterPressesAFocusedButtonAsSpaceDoes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+
+    for (const char *name : {"seeing", "motimono", "memo", "owari", "kimeru"})
+        QTest::newRow(name) << u"sform"_qs << QString::fromLatin1(name);
+    for (const char *name : {"Command1", "Command2", "Command3"})
+        QTest::newRow(QByteArray("belongings ") + name) << u"doguu"_qs << QString::fromLatin1(name);
+    QTest::newRow("memo pad Command1") << u"memocyo"_qs << u"Command1"_qs;
+}
+
+void KeyboardTest::enterPressesAFocusedButtonAsSpaceDoes()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+
+    QStringList after;
+    for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        GameWindow play;
+        QVERIFY(play.exposed());
+        Game &game = play.game();
+        // The safe, with the left dial asking, the key in hand and the pad found.
+        putInScene(game, 9);
+        game.inventory().reveal(9);
+        game.controls().memoFound = true;
+        game.changed();
+        play.click(3);
+        play.enter(QStringLiteral("68"));
+        play.click(3);
+        play.window().findChild<QLineEdit *>(QStringLiteral("inputed"))->setText(QStringLiteral("7"));
+        QWidget *top = &play.window();
+        if (window == u"doguu") {
+            game.selectItem(9);
+            play.window().itemsWindow()->showModal();
+            top = play.window().itemsWindow();
+        } else if (window == u"memocyo") {
+            play.window().memoWindow()->showModal();
+            top = play.window().memoWindow();
+        }
+        top->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), top);
+        QPushButton *pressed = GameWindow::button(top, qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), pressed);
+        const QString before = aftermath(play);
+        QTest::keyClick(pressed, Qt::Key(k));
+        after << aftermath(play);
+        QVERIFY2(after.last() != before, qPrintable(before));
+    }
+    QCOMPARE(after[1], after[0]);
+    QCOMPARE(after[2], after[0]);
+}
+
+void KeyboardTest::escapeLeavesACompanionAsItsOwnButtonDoes()
+{
+    Game &game = m_play->game();
+    putInScene(game, 4);
+    spot(1); // the memo pad is found
+    game.inventory().reveal(3);
+    MainWindow &w = m_play->window();
+
+    ScreenReader reader(w.itemsWindow());
+    key(MainWindow::belongingsKey.key());
+    QVERIFY(w.itemsWindow()->isVisible());
+    key(Qt::Key_Return); // the first thing carried is in hand, and heard by name
+    QCOMPARE(reader.heard(), QStringList{game.inventory().label()});
+    key(Qt::Key_Escape);
+    QVERIFY(!w.itemsWindow()->isVisible());
+    QCOMPARE(game.inventory().selitem(), 0);
+
+    key(MainWindow::memoKey.key());
+    QVERIFY(w.memoWindow()->isVisible());
+    QTest::keyClicks(w.memoWindow()->findChild<QWidget *>(QStringLiteral("Text1")), QStringLiteral("escape"));
+    key(Qt::Key_Escape);
+    QVERIFY(!w.memoWindow()->isVisible());
+    QVERIFY(m_play->exits().isEmpty());
+    QFile file(m_play->folder().path(QStringLiteral("kolvamemo.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).contains(u"escape"));
+}
+
+// Looking around, into a close-up, behind and back: each new place is read
+// out once, before anything else that the keys then meet in it, and is the
+// picture's description as long as the player stands there.
+void KeyboardTest::eachSceneChangeIsDescribedOnceBeforeTheSpots()
+{
+    ScreenReader reader(&m_play->window());
+    QWidget *picm = m_play->picm();
+    QCOMPARE(picm->accessibleDescription(), sceneDescription(0));
+
+    press("seeing");
+    QCOMPARE(reader.heard(), QStringList{sceneDescription(1)});
+    QCOMPARE(QAccessible::queryAccessibleInterface(picm)->text(QAccessible::Description), sceneDescription(1));
+    key(Qt::Key_Space);
+    QCOMPARE(reader.heard(), QStringList{sceneDescription(2)});
+    spot(3); // behind
+    QVERIFY(picm->isHidden());
+    QCOMPARE(reader.heard(), QStringList{behindDescription()});
+    key(Qt::Key_Space);
+    QCOMPARE(reader.heard(), QStringList{sceneDescription(3)});
+    spot(1, Qt::ShiftModifier);
+    QCOMPARE(m_play->scene(), 9);
+    QCOMPARE(reader.heard(), QStringList{sceneDescription(9)});
+    // A click that stays in the scene tells nothing new.
+    spot(4);
+    QVERIFY(reader.heard() != QStringList{sceneDescription(9)});
+
+    // On screen only when asked for, and never over the message line.
+    auto *shown = m_play->window().findChild<QLabel *>(QStringLiteral("description"));
+    QVERIFY(shown->isHidden());
+    QCOMPARE(shown->text(), sceneDescription(9));
+}
+
+void KeyboardTest::theSettingsMenuTellsEachSwitchOnOrOff()
+{
+    QMenu *menu = m_play->assembly().settingsMenu();
+    menu->popup(m_play->window().mapToGlobal(QPoint()));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(menu);
+    QAccessibleInterface *captions = nullptr;
+    QAccessibleInterface *zoom = nullptr;
+    QAccessibleInterface *help = nullptr;
+    for (int i = 0; i < read->childCount(); ++i) {
+        QAccessibleInterface *entry = read->child(i);
+        auto *action = qobject_cast<QAction *>(entry->object());
+        if (action && action->objectName() == u"captionsAction")
+            captions = entry;
+        else if (action && action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_1))
+            zoom = entry;
+        else if (action && action->objectName() == u"helpAction")
+            help = entry;
+    }
+    QVERIFY(captions && zoom && help);
+    QCOMPARE(captions->text(QAccessible::Name), u"字幕を表示：オフ"_qs);
+    QVERIFY(captions->state().checkable && !captions->state().checked);
+    qobject_cast<QAction *>(captions->object())->setChecked(true);
+    QCOMPARE(captions->text(QAccessible::Name), u"字幕を表示：オン"_qs);
+    QVERIFY(captions->state().checked);
+    // One of several: the zoom chosen now.
+    QCOMPARE(zoom->text(QAccessible::Name), m_play->window().zoom() == 1 ? u"1倍で表示：オン"_qs : u"1倍で表示：オフ"_qs);
+    // Each is where the menu looks for it, and a command is no switch.
+    for (QAccessibleInterface *entry : {captions, zoom, help}) {
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        QCOMPARE(read->child(read->indexOfChild(entry)), entry);
+    }
+    QVERIFY(!help->state().checkable);
+    menu->hide();
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -301,9 +301,9 @@ void MainWindowTest::doubleClickingTheLatchOfAReadySafeOnlyOpensIt()
 void MainWindowTest::everyNewMessageReachesAScreenReaderInWordsOfItsOwn()
 {
     ScreenReader reader(m_window);
-    // Look around empties the line: nothing to tell.
+    // Look around empties the line, and tells only where the player now stands.
     m_play->lookAround();
-    QCOMPARE(reader.heard(), QStringList());
+    QCOMPARE(reader.heard(), QStringList{sceneDescription(1)});
 
     m_play->click(3);
     const QString magazines = message();

@@ -36,7 +36,7 @@ private slots:
     void editingALongParagraphChangesOnlyWhatWasTyped();
     void findingsNotedWhileHiddenAreShownWithoutMovingTheCaret();
     void aFailedWriteAsksRetryOrCancelInABox();
-    void enterAndEscapeDoNotCloseIt();
+    void enterBreaksALineAndEscapeClosesAsTheButtonDoes();
     void theFrameCloseIsLeftToTheGame();
     void aLargeMemoOpensAndTakesTypingQuickly_data();
     void aLargeMemoOpensAndTakesTypingQuickly();
@@ -296,19 +296,23 @@ void MemoWindowTest::aFailedWriteAsksRetryOrCancelInABox()
     QCOMPARE(memoFile(), (stamp + QStringLiteral("typed\r\n")).toUtf8());
 }
 
-void MemoWindowTest::enterAndEscapeDoNotCloseIt()
+// Enter belongs to the text; Escape puts the pad away as its button does,
+// saving, and never as the frame does.
+void MemoWindowTest::enterBreaksALineAndEscapeClosesAsTheButtonDoes()
 {
     open();
     QSignalSpy frameClosed(m_window, &MemoWindow::frameClosed);
     showPad();
-    for (QWidget *focus : {static_cast<QWidget *>(editor()), static_cast<QWidget *>(closeButton())}) {
-        focus->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(focus, key);
-    }
+    editor()->setFocus();
+    type(QStringLiteral("typed"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(editor(), key);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(frameClosed.count(), 0);
     QCOMPARE(memoFile(), QByteArray("(no file)"));
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    QVERIFY(m_window->isHidden());
+    QCOMPARE(frameClosed.count(), 0);
+    QCOMPARE(memoFile(), (stamp + QStringLiteral("typed\r\n\r\n\r\n")).toUtf8());
 }
 
 // Whether the memo is saved on the way out is the main window's to decide.

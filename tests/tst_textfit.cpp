@@ -23,7 +23,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QXmlStreamReader>
@@ -300,13 +300,25 @@ void TextFitTest::initTestCase()
     place(QStringLiteral("フォルダ「%1」に書き込めません。\nこのまま遊べますが、メモ帳は保存できません。"),
           {Where::Box, {}, {QStringLiteral("/home/player/.local/share/kolvane")}});
     // What only screen readers say: the spots' names, the number box's name
-    // and the dial read back after Ｏ．Ｋ．.
+    // and the dial read back after Ｏ．Ｋ．, the two keys' looks. The scenes'
+    // descriptions are heard too; on screen, their label grows to hold them.
     for (const Message &m : std::as_const(m_catalogue)) {
-        if (m.context == u"Spots" || m.context == u"EntryPrompt")
+        if (m.context == u"Spots" || m.context == u"EntryPrompt" || m.context == u"Scenes")
             place(m.source, {Where::Heard, {}, {}});
         if (m.context == u"main")
             place(m.source, {Where::Terminal, {}, {}});
     }
+    for (int slot = 1; slot <= itemCount; ++slot) {
+        if (itemInfo(slot).looks)
+            place(QString::fromUtf8(itemInfo(slot).looks), {Where::Heard, {}, {}});
+    }
+    // The buttons' tooltips, which take the room their words need.
+    for (const char *tip : {"部屋の次の眺めに向きを変えます（%1）", "持っている物を見ます（%1）", "メモ帳を開きます（%1）",
+                            "ゲームを終えます（%1）"})
+        place(QString::fromUtf8(tip), {Where::Heard, {}, {QStringLiteral("F2")}});
+    // The settings menu's switches, as a screen reader names them.
+    for (const char *state : {"%1：オン", "%1：オフ"})
+        place(QString::fromUtf8(state), {Where::Heard, {}, {QStringLiteral("字幕を表示")}});
     // The volume's title while muted, and the history as a screen reader
     // names it.
     place(QStringLiteral("音量：消音"), {Where::Menu, {}, {}});
@@ -559,8 +571,10 @@ void TextFitTest::findWidgets()
         for (const QPushButton *b : w->findChildren<QPushButton *>())
             place(b->text(), {Where::Room, roomName(b), {}});
         for (const QLabel *l : w->findChildren<QLabel *>()) {
-            // The message line and the item label are found by the walk.
-            if (!l->text().isEmpty() && l->objectName() != u"labmes" && l->objectName() != u"labmono")
+            // The message line and the item label are found by the walk; the
+            // picture's description grows to hold it.
+            if (!l->text().isEmpty() && l->objectName() != u"labmes" && l->objectName() != u"labmono"
+                && l->objectName() != u"description")
                 place(l->text(), {Where::Room, roomName(l), {}});
         }
     }
@@ -574,7 +588,7 @@ void TextFitTest::findWidgets()
             place(b->text(), {Where::Room, roomName(b), {}});
     }
     // The help's paragraphs, headings, list items and table cells.
-    const auto *help = m_play->assembly().help().window()->findChild<QTextBrowser *>(QStringLiteral("helpText"));
+    const auto *help = m_play->assembly().help().window()->findChild<QTextEdit *>(QStringLiteral("helpText"));
     for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next())
         place(b.text().trimmed(), {Where::Scrolls, {}, {}});
     // Said only where the licences are installed beside the game.

@@ -92,7 +92,11 @@ WindowLayout layoutOf(QWidget *window)
     for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
-        out.places << child->geometry();
+        QRect place = child->geometry();
+        // The picture's description is as tall as its words wrap.
+        if (child->objectName() == u"description")
+            place.setHeight(0);
+        out.places << place;
         out.fontPixels << QFontInfo(child->font()).pixelSize();
     }
     return out;
@@ -365,12 +369,15 @@ void ViewTest::fullscreenCentresTheGameOnBlackAndEscapeOnlyLeavesIt()
     QVERIFY(!window.isFullScreen());
     QTRY_COMPARE(window.size(), sform);
     compareLayouts(layoutOf(items), belongings);
+    QVERIFY(items->isVisible());
+    QCOMPARE(window.game().selitem(), 6);
+    // In a window, Escape in the belongings is their 戻る, and nothing more.
     QTest::keyClick(items, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isFullScreen());
     QVERIFY(m_play->exits().isEmpty());
-    QVERIFY(items->isVisible());
-    QCOMPARE(window.game().selitem(), 6);
+    QVERIFY(!items->isVisible());
+    QCOMPARE(window.game().selitem(), 0);
 }
 
 void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()

@@ -100,7 +100,7 @@ gone() { ! shown "$1"; }
 
 start_game() { # game, data folder
     local f
-    for f in "$2"/*.rle "$2"/*.wav; do ln -s "$f" "$work/play/"; done
+    for f in "$2"/*.rle "$2"/*.wav; do ln -sf "$f" "$work/play/"; done
     (cd "$work/play" && exec setsid "$1") > "$work/game.log" 2>&1 &
     groups+=($!)
     names+=(game)

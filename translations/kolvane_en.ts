@@ -502,10 +502,6 @@
         <translation>In the picture, go from spot to spot</translation>
     </message>
     <message>
-        <source>選んだ所をクリックします</source>
-        <translation>Click the spot in focus</translation>
-    </message>
-    <message>
         <source>選んだ所をダブルクリックします</source>
         <translation>Double-click the spot in focus</translation>
     </message>
@@ -536,10 +532,6 @@
     <message>
         <source>設定メニュー</source>
         <translation>The settings menu</translation>
-    </message>
-    <message>
-        <source>字幕、言語、表示の倍率と全画面、クリックできる所の枠と指の形のカーソル、音量と消音、メッセージの履歴、このヘルプがあります。</source>
-        <translation>Captions, the language, the zoom and fullscreen, outlines of what can be clicked and a pointing hand over it, the volume and mute, the message history, and this help.</translation>
     </message>
     <message>
         <source>設定は次のファイルに保存されます：%1</source>
@@ -588,6 +580,34 @@
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>見回す</source>
+        <translation>Look around</translation>
+    </message>
+    <message>
+        <source>持ち物</source>
+        <translation>Belongings</translation>
+    </message>
+    <message>
+        <source>メモ帳</source>
+        <translation>Memo pad</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>選んだ所やボタンをクリックします</source>
+        <translation>Clicks the chosen place or button</translation>
+    </message>
+    <message>
+        <source>持ち物では「戻る」、メモ帳では「メモ帳を閉じる」と同じです</source>
+        <translation>In Belongings, the same as Back; in the memo pad, the same as Close memo pad</translation>
+    </message>
+    <message>
+        <source>字幕、言語、表示の倍率と全画面、クリックできる所の枠と指の形のカーソル、絵の説明、音量と消音、メッセージの履歴、このヘルプがあります。</source>
+        <translation>Captions, the language, the zoom and fullscreen, outlines of what can be clicked and a pointing hand over it, descriptions of the pictures, the volume and mute, the message history, and this help.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +695,14 @@
         <source>何かとても重要そうなカギだ。</source>
         <translation>A key that looks very important.</translation>
     </message>
+    <message>
+        <source>頭の四角いかぎ</source>
+        <translation>key with a square head</translation>
+    </message>
+    <message>
+        <source>頭の丸いかぎ</source>
+        <translation>key with a round head</translation>
+    </message>
 </context>
 <context>
     <name>ItemsWindow</name>
@@ -738,6 +766,22 @@
 (%2)</source>
         <translation>Could not read the picture file &quot;%1&quot;.
 (%2)</translation>
+    </message>
+    <message>
+        <source>部屋の次の眺めに向きを変えます（%1）</source>
+        <translation>Turns to the next view of the room (%1)</translation>
+    </message>
+    <message>
+        <source>持っている物を見ます（%1）</source>
+        <translation>Shows what you carry (%1)</translation>
+    </message>
+    <message>
+        <source>メモ帳を開きます（%1）</source>
+        <translation>Opens the memo pad (%1)</translation>
+    </message>
+    <message>
+        <source>ゲームを終えます（%1）</source>
+        <translation>Ends the game (%1)</translation>
     </message>
 </context>
 <context>
@@ -875,6 +919,69 @@ You can play on, but the memo pad cannot be saved.</translation>
     </message>
 </context>
 <context>
+    <name>Scenes</name>
+    <message>
+        <source>まだ何も見えない。部屋は暗いままだ。</source>
+        <translation>Nothing to see yet: the room is still dark.</translation>
+    </message>
+    <message>
+        <source>窓のある壁の方を向いている。左の棚にオーディオとぬいぐるみと本、右に窓と低い戸棚があり、床には紙が何枚も散らばっている。</source>
+        <translation>Facing the wall with the window. On the left a shelf holds the audio set, a teddy bear and books; on the right are the window and a low cupboard, and papers lie all over the floor.</translation>
+    </message>
+    <message>
+        <source>机のある壁の方を向いている。左に時計とポスター、中ほどに電気スタンド、その右の本棚の下に机があり、床に紙が散らばっている。右の端にオーディオの棚が見える。</source>
+        <translation>Facing the wall with the desk. On the left a clock and a poster, in the middle a floor lamp, to its right the desk under a bookshelf, and papers on the floor. The audio shelf shows at the right edge.</translation>
+    </message>
+    <message>
+        <source>ドアのある壁の方を向いている。左に縦長のタンス、その右に服が掛けてあり、ベッドのそばに反射式ストーブと小さな金庫がある。右の奥にドアがある。</source>
+        <translation>Facing the wall with the door. On the left a tall chest of drawers, then clothes on a rail; by the bed stand a heater and a small safe, and the door is at the back on the right.</translation>
+    </message>
+    <message>
+        <source>低い戸棚の上。ＣＤとカセットテープとビデオテープが並び、右にメモ帳、左の奥に小さなカギがある。</source>
+        <translation>On top of the low cupboard: CDs, a cassette tape and a video tape, a memo pad on the right and a small key at the back on the left.</translation>
+    </message>
+    <message>
+        <source>オーディオの前。二つのスピーカーのあいだにチューナーとカセットデッキとＣＤプレーヤーがあり、下の段にはアルバムＣＤがぎっしり並んでいる。</source>
+        <translation>In front of the audio set: a tuner, a cassette deck and a CD player between two speakers, and album CDs packed tight on the shelf below.</translation>
+    </message>
+    <message>
+        <source>本棚の角。左に戸棚と本棚、その横にトマトジュースの缶、床に電話の子機があり、右の机にはワープロ、その下に鉛筆が落ちている。</source>
+        <translation>The bookcase corner: on the left a bookcase on a cupboard with a can of tomato juice beside it and a cordless phone on the floor; on the right a word processor on a table, with a pencil lying below.</translation>
+    </message>
+    <message>
+        <source>机の上。左に電気スタンドとペン立てとノート、右に三段の引き出しがあり、真ん中の段にはカギ穴がある。その前に小さなカギとカードと小箱、手前に白い紙が一枚ある。</source>
+        <translation>On the desk: a lamp, a pen pot and notebooks on the left, and three drawers on the right, the middle one with a keyhole. In front of them lie a small key, a card and a little box, and nearer a blank sheet of paper.</translation>
+    </message>
+    <message>
+        <source>床に散らばった紙のクローズアップ。紙の上にマッチ箱と１０円玉、右上に変な物、下の方にしみのついた紙がある。</source>
+        <translation>Close up on the papers on the floor: a matchbox and a 10-yen coin lie on them, a strange thing at the top right, and a stained sheet near the bottom.</translation>
+    </message>
+    <message>
+        <source>金庫の前。緑の金庫の左と右にダイヤル、そのあいだにカギ穴、上に取っ手がある。</source>
+        <translation>In front of the safe: a green safe with a dial on the left and one on the right, a keyhole between them and a handle on top.</translation>
+    </message>
+    <message>
+        <source>ワープロの前。大きな画面とキーボード、右に電源とフロッピードライブがあり、その上に紙が一枚貼ってある。</source>
+        <translation>In front of the word processor: a big screen and a keyboard, on the right the power switch and the floppy drive, with a slip of paper stuck above them.</translation>
+    </message>
+    <message>
+        <source>テープデッキのクローズアップ。停止、早送り、巻き戻し、再生の四つのボタンが並び、その下にカセットが入っている。</source>
+        <translation>Close up on the tape deck: four buttons in a row, stop, fast forward, rewind and play, and the cassette in below them.</translation>
+    </message>
+    <message>
+        <source>開けた引き出しの中。左に写真、奥に夜の家の絵の説明書、黒い小物、手前にフロッピー、右に「1990」と書かれたメモ帳がある。</source>
+        <translation>Inside the opened drawer: a photo on the left, at the back a manual with a house at night on it, a small black thing, a floppy disk in front, and on the right a memo pad marked 1990.</translation>
+    </message>
+    <message>
+        <source>金庫のふたが開いている。</source>
+        <translation>The safe stands open, its lid raised.</translation>
+    </message>
+    <message>
+        <source>後ろを振り向いた。椅子に座った人の背中が見える。左に小さなテレビ、右にギターがある。</source>
+        <translation>Looking behind: a person sits on an office chair with their back to you, a small television on the left and a guitar on the right.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMenu</name>
     <message>
         <source>言語 (Language)</source>
@@ -911,6 +1018,18 @@ You can play on, but the memo pad cannot be saved.</translation>
     <message>
         <source>クリックできる所で指の形のカーソル</source>
         <translation>Pointing hand over what can be clicked</translation>
+    </message>
+    <message>
+        <source>絵の説明を絵の上に表示</source>
+        <translation>Describe each picture over it</translation>
+    </message>
+    <message>
+        <source>%1：オン</source>
+        <translation>%1: on</translation>
+    </message>
+    <message>
+        <source>%1：オフ</source>
+        <translation>%1: off</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,8 @@ constexpr std::array rows{
     word("language",         &Settings::language,       isOffered),
     number("volume",         &Settings::volume,         0, 100,              100),
     flag("muted",            &Settings::muted,                               false),
+    flag("describeScenes",   &Settings::describeScenes,                      false,
+         Setting::BesideTheOutlines, "describeScenes", QT_TRANSLATE_NOOP("SettingsMenu", "絵の説明を絵の上に表示")),
 };
 
 QString path()

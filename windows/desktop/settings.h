@@ -19,6 +19,7 @@ struct Settings
     QString language;       // a code from `languages`, or empty for the desktop's
     int volume;             // percent of each sound's own loudness, on the mixer's scale
     bool muted;
+    bool describeScenes;    // what each picture shows, written over it
 
     // Each choice as it is until the player makes it.
     Settings();

@@ -26,6 +26,10 @@ protected:
     // Sets the window's own texts in the language of the moment.
     virtual void retranslate() = 0;
 
+    // What Escape does: what the window's own button for leaving does.
+    virtual void leave() = 0;
+
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

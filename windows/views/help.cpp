@@ -1,5 +1,6 @@
 #include "windows/views/help.h"
 
+#include "windows/views/mainwindow.h"
 #include "windows/views/readingwindow.h"
 #include "windows/desktop/settings.h"
 #include "windows/views/windowplaces.h"
@@ -10,9 +11,14 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 namespace {
+
+QString keyName(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
 
 QString escaped(const QString &text)
 {
@@ -60,15 +66,20 @@ QString Help::text()
 
     html += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"2\">").arg(escaped(tr("キー")));
     const QList<std::pair<QString, QString>> keys{
+        {keyName(MainWindow::lookAroundKey), tr("見回す")},
+        {keyName(MainWindow::belongingsKey), tr("持ち物")},
+        {keyName(MainWindow::memoKey), tr("メモ帳")},
+        {keyName(MainWindow::quitKey), tr("終了")},
         {QStringLiteral("Tab, Shift+Tab"), tr("絵、ボタン、数字の欄の間を移ります")},
         {tr("矢印キー"), tr("絵の中で、クリックできる所から所へ移ります")},
-        {QStringLiteral("Enter, Space"), tr("選んだ所をクリックします")},
+        {QStringLiteral("Enter, Space"), tr("選んだ所やボタンをクリックします")},
         {QStringLiteral("Shift+Enter"), tr("選んだ所をダブルクリックします")},
         {QStringLiteral("H"), tr("押している間、クリックできる所を枠で示します")},
         {QStringLiteral("L"), tr("メッセージの履歴（メッセージ欄の上でマウスのホイールを上に回しても開きます）")},
         {QStringLiteral("F1"), tr("このヘルプ")},
         {QStringLiteral("F10"), tr("設定メニュー（背景かボタンの右クリックでも開きます）")},
         {QStringLiteral("F11"), tr("全画面表示。F11 か Esc で元に戻ります")},
+        {QStringLiteral("Esc"), tr("持ち物では「戻る」、メモ帳では「メモ帳を閉じる」と同じです")},
         {QStringLiteral("Ctrl+1 … Ctrl+9"), tr("1倍から9倍で表示します")},
     };
     for (const auto &[name, what] : keys)
@@ -78,7 +89,7 @@ QString Help::text()
     html += QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
                 .arg(escaped(tr("設定メニュー")),
                      escaped(tr("字幕、言語、表示の倍率と全画面、クリックできる所の枠と指の形のカーソル、"
-                                "音量と消音、メッセージの履歴、このヘルプがあります。")),
+                                "絵の説明、音量と消音、メッセージの履歴、このヘルプがあります。")),
                      escaped(tr("設定は次のファイルに保存されます：%1")
                                  .arg(QDir::toNativeSeparators(Settings::fileName()))));
 
@@ -110,11 +121,16 @@ void Help::open()
     if (!m_window) {
         m_window = new ReadingWindow(QStringLiteral("help"), windowPlaces::sform, m_main);
 
-        m_text = new QTextBrowser(m_window);
+        // Read-only text rather than a browser, which screen readers take
+        // for a label and read no further than its name.
+        m_text = new QTextEdit(m_window);
         m_text->setObjectName(QStringLiteral("helpText"));
         m_window->placeAt(m_text, 120, 120, 7215, 5205);
         m_window->setGothic(m_text, 10.5);
-        m_text->setOpenLinks(false);
+        m_text->setReadOnly(true);
+        // A caret that the arrows move is what a screen reader reads by,
+        // line by line.
+        m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
         m_aboutQt = new QPushButton(m_window);

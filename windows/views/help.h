@@ -5,7 +5,7 @@
 class QAction;
 class QPushButton;
 class ReadingWindow;
-class QTextBrowser;
+class QTextEdit;
 class QWidget;
 class ZoomedWindow;
 
@@ -38,7 +38,7 @@ private:
     ZoomedWindow &m_main;
     QAction *m_action = nullptr;
     ReadingWindow *m_window = nullptr;
-    QTextBrowser *m_text = nullptr;
+    QTextEdit *m_text = nullptr;
     QPushButton *m_aboutQt = nullptr;
     QPushButton *m_close = nullptr;
 };

@@ -3,9 +3,9 @@
 #include "rules/game.h"
 #include "windows/desktop/picturefile.h"
 #include "windows/zoom/focusframe.h"
+#include "windows/views/announcer.h"
 #include "windows/views/windowplaces.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,6 +27,7 @@ ItemsWindow::ItemsWindow(Game &game, QWidget *parent)
     setObjectName(QStringLiteral("doguu"));
 
     // Created bottom first, so the stacking comes out as laid down.
+    m_announcer = new Announcer(this);
     m_labmono = new QLabel(this);
     m_labmono->setObjectName(QStringLiteral("labmono"));
     placeAt(m_labmono, 120, 3120, 5415, 1455);
@@ -100,7 +101,7 @@ void ItemsWindow::retranslate()
     m_use->setText(tr("使う"));
     m_back->setText(tr("戻る"));
     for (int slot = 1; slot <= itemCount; ++slot)
-        m_slots[slot - 1]->setAccessibleName(QCoreApplication::translate("Items", itemInfo(slot).name));
+        m_slots[slot - 1]->setAccessibleName(itemReadName(slot));
     refresh();
 }
 
@@ -172,7 +173,7 @@ bool ItemsWindow::eventFilter(QObject *watched, QEvent *event)
             case Qt::Key_Enter:
             case Qt::Key_Space:
                 if (!key->isAutoRepeat())
-                    m_game.selectItem(slot);
+                    choose(slot);
                 return true;
             case Qt::Key_Right:
             case Qt::Key_Down:
@@ -195,16 +196,25 @@ bool ItemsWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (at != m_slots.end() && mouse->button() == Qt::LeftButton
             && (*at)->rect().contains(mouse->position().toPoint())) {
-            m_game.selectItem(int(at - m_slots.begin()) + 1);
+            choose(int(at - m_slots.begin()) + 1);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
+// What the label under the slots now says is read out: the name of the
+// thing chosen, then what 調べる finds.
+void ItemsWindow::choose(int slot)
+{
+    m_game.selectItem(slot);
+    m_announcer->announce(m_game.inventory().label());
+}
+
 void ItemsWindow::examine()
 {
     m_game.examineItem();
+    m_announcer->announce(m_game.inventory().label());
 }
 
 void ItemsWindow::use()

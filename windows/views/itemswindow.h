@@ -6,6 +6,7 @@
 #include <array>
 
 class Game;
+class Announcer;
 class QLabel;
 class QPushButton;
 
@@ -28,10 +29,12 @@ protected:
     void focusFirst() override;
     void zoomChanged() override;
     void retranslate() override;
+    void leave() override { back(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void moveFocus(int from, int by);
+    void choose(int slot);
     void examine();
     void use();
     void back();
@@ -44,4 +47,5 @@ private:
     QPushButton *m_examine = nullptr;
     QPushButton *m_use = nullptr;
     QPushButton *m_back = nullptr;
+    Announcer *m_announcer = nullptr;
 };

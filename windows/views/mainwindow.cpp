@@ -2,6 +2,7 @@
 
 #include "rules/game.h"
 #include "rules/memopad.h"
+#include "rules/scenes.h"
 #include "windows/views/announcer.h"
 #include "windows/views/entryprompt.h"
 #include "windows/views/itemswindow.h"
@@ -25,6 +26,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <utility>
@@ -32,6 +34,14 @@
 namespace {
 
 const QString appTitle = QStringLiteral("kolvane");
+
+// Described in place of a scene while the picture is hidden.
+constexpr int lookingBehind = -1;
+
+QString keyName(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
 
 } // namespace
 
@@ -79,6 +89,18 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_caption->hide();
 
+    // What the picture shows, over its top, for a player who wants it in
+    // words; its height follows the words.
+    m_description = new QLabel(this);
+    m_description->setObjectName(QStringLiteral("description"));
+    placeAt(m_description, 240, 120, 4815, 525);
+    setGothic(m_description, 10.5);
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_description->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 190);"));
+    m_description->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_description->hide();
+
     m_seeing = commandButton("seeing", 360);
     m_motimono = commandButton("motimono", 960);
     m_memoButton = commandButton("memo", 1560);
@@ -124,6 +146,12 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this, [this] { emit menuRequested(mapToGlobal(origin())); });
+    commandKey(m_seeing, lookAroundKey);
+    commandKey(m_motimono, belongingsKey);
+    commandKey(m_memoButton, memoKey);
+    commandKey(m_owari, quitKey);
+
+    m_described = m_game.state().scene;
 
     retranslate();
     applySettings();
@@ -132,6 +160,20 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
 }
 
 MainWindow::~MainWindow() = default;
+
+// The key presses the button as a click does, and only while it can be
+// clicked.
+void MainWindow::commandKey(QPushButton *button, QKeyCombination key)
+{
+    auto *action = new QAction(this);
+    action->setObjectName(button->objectName() + QStringLiteral("Key"));
+    action->setShortcut(key);
+    addAction(action);
+    connect(action, &QAction::triggered, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+}
 
 // The picture's stops first, then the buttons and the entry prompt.
 void MainWindow::orderTabs()
@@ -155,6 +197,11 @@ void MainWindow::retranslate()
     m_motimono->setText(tr("持ち物"));
     m_memoButton->setText(tr("メモ帳"));
     m_owari->setText(tr("終了"));
+    m_seeing->setToolTip(tr("部屋の次の眺めに向きを変えます（%1）").arg(keyName(lookAroundKey)));
+    m_motimono->setToolTip(tr("持っている物を見ます（%1）").arg(keyName(belongingsKey)));
+    m_memoButton->setToolTip(tr("メモ帳を開きます（%1）").arg(keyName(memoKey)));
+    m_owari->setToolTip(tr("ゲームを終えます（%1）").arg(keyName(quitKey)));
+    describe(false);
     m_kimeru->setText(tr("Ｏ．Ｋ．"));
     m_inputed->setAccessibleName(entryprompt::boxName(m_game.state().inmode));
 }
@@ -213,6 +260,13 @@ void MainWindow::shareActions(const QList<QAction *> &actions)
 void MainWindow::display()
 {
     const Controls &c = m_game.controls();
+    // A new scene is told before the focus moves on in it, so a screen
+    // reader says where the player is before what they stand on.
+    const int seen = c.picmShown ? m_game.state().scene : lookingBehind;
+    if (seen != m_described) {
+        m_described = seen;
+        describe(true);
+    }
     m_memoButton->setEnabled(c.memoFound);
     m_seeing->setEnabled(c.seeingEnabled);
     // Looking behind hides the picture with the focus in it; the focus goes
@@ -245,6 +299,18 @@ void MainWindow::applySettings()
 {
     m_picm->setRevealed(m_settings.revealHotspots || m_revealHeld);
     m_picm->setPointing(m_settings.pointingCursor);
+    m_description->setVisible(m_settings.describeScenes);
+}
+
+void MainWindow::describe(bool aloud)
+{
+    const QString text = m_described == lookingBehind ? behindDescription() : sceneDescription(m_described);
+    m_picm->setAccessibleDescription(text);
+    m_description->setText(text);
+    m_description->setMargin(2 * zoom());
+    m_description->resize(m_description->width(), m_description->heightForWidth(m_description->width()));
+    if (aloud)
+        m_announcer->announce(text);
 }
 
 void MainWindow::setRevealHeld(bool held)
@@ -365,6 +431,7 @@ void MainWindow::paintEvent(QPaintEvent *event)
 void MainWindow::zoomChanged()
 {
     m_picm->zoomChanged();
+    describe(false);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -373,6 +440,14 @@ void MainWindow::changeEvent(QEvent *event)
     // A key let go in another window never reaches this one.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_revealHeld)
         setRevealHeld(false);
+    // The start text is read out once the window is there to be heard, after
+    // what the screen reader says of the window itself.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !std::exchange(m_openingRead, true)) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_startTextShown)
+                m_announcer->announce(m_labmes->text());
+        });
+    }
     if (event->type() == QEvent::LanguageChange)
         retranslate();
 }

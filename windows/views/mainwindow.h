@@ -60,6 +60,12 @@ public:
 
     // Held down, it outlines every spot that takes a click.
     static constexpr int revealKey = Qt::Key_H;
+    // One key for each command button. None is a key that types anything,
+    // so the number box and the memo pad keep every key they take.
+    static constexpr QKeyCombination lookAroundKey{Qt::Key_F2};
+    static constexpr QKeyCombination belongingsKey{Qt::Key_F3};
+    static constexpr QKeyCombination memoKey{Qt::Key_F4};
+    static constexpr QKeyCombination quitKey{Qt::ControlModifier, Qt::Key_Q};
 
 signals:
     // A right click on the background or a button, or F10: the settings.
@@ -95,6 +101,8 @@ private:
     void retranslate();
     void orderTabs();
     void setRevealHeld(bool held);
+    void commandKey(QPushButton *button, QKeyCombination key);
+    void describe(bool aloud);
 
     Game &m_game;
     MemoPad &m_memo;
@@ -106,10 +114,13 @@ private:
     bool m_numberAsked = false;
     bool m_revealHeld = false;
     bool m_promptSet = false;
+    bool m_openingRead = false;
+    int m_described = 0;  // the scene described last, or lookingBehind
 
     QLabel *m_labmes = nullptr;
     Announcer *m_announcer = nullptr;
     QLabel *m_caption = nullptr;
+    QLabel *m_description = nullptr;
     PictureArea *m_picm = nullptr;
     QPushButton *m_seeing = nullptr;
     QPushButton *m_motimono = nullptr;

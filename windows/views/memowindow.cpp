@@ -26,7 +26,8 @@ MemoWindow::MemoWindow(MemoPad &pad, QWidget *parent)
     m_text->setMemo(m_pad.text(), m_pad.caretAtCreation());
     m_shown = m_pad.revision();
 
-    // Not a default button: Enter belongs to the text, and Escape to nobody.
+    // Not a default button: Enter belongs to the text. Escape closes the pad
+    // as this button does.
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setAutoDefault(false);

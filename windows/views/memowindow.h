@@ -24,6 +24,7 @@ protected:
     void aboutToShow() override;
     void focusFirst() override;
     void retranslate() override;
+    void leave() override { closePad(); }
 
 private:
     void closePad();

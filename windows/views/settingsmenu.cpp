@@ -1,5 +1,6 @@
 #include "windows/views/settingsmenu.h"
 
+#include "windows/views/choiceaccess.h"
 #include "windows/desktop/language.h"
 #include "windows/desktop/languages.h"
 #include "windows/desktop/settings.h"
@@ -19,6 +20,7 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, const QList<Q
     , m_fullScreen(fullScreen)
 {
     setObjectName(QStringLiteral("settingsMenu"));
+    installChoiceAccess();
     addToggles(Setting::FirstInMenu);
 
     m_languages = addMenu(QString());

@@ -5,8 +5,10 @@
 #include "base/twips.h"
 #include "windows/zoom/zoomedstyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -117,6 +119,18 @@ void ZoomedWindow::layOut(QWidget *child, const Laid &laid)
         if (laid.pixels)
             label->setPixmap(laid.pixels->isNull() ? QPixmap() : QPixmap::fromImage(zoom::pixels(*laid.pixels, m_zoom)));
     }
+}
+
+// No button of the game is a default button, so a focused button leaves
+// Enter to its window, which passes it back as a press.
+void ZoomedWindow::keyPressEvent(QKeyEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !button || event->modifiers() != Qt::NoModifier)
+        return QWidget::keyPressEvent(event);
+    if (!event->isAutoRepeat() && button->isEnabled() && button->isVisible())
+        button->click();
 }
 
 void ZoomedWindow::setZoom(int n)

@@ -48,6 +48,8 @@ protected:
     virtual void zoomChanged() {}
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Enter presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Laid
