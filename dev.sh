@@ -2,8 +2,9 @@
 # One entry point for a fresh Debian or Ubuntu machine:
 #   ./dev.sh play   installs what is missing, builds, and starts the game
 #   ./dev.sh test   installs what is missing, builds, and runs every test headless,
-#                   then builds the Debian package and checks it (skip that part
-#                   locally with KOLVANE_SKIP_PACKAGE=1; CI always runs it)
+#                   then builds the Debian package with its tests and checks it
+#                   (skip that part locally with KOLVANE_SKIP_PACKAGE=1; CI always
+#                   runs it)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,6 +28,9 @@ test_packages=(
     orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core
     # dbus-launch, without which the test for leftover bus daemons cannot fail
     dbus-x11
+    # What the README's accessible-tree dump and picture generator need, which
+    # the README test runs.
+    python3-gi gir1.2-atspi-2.0 espeak-ng
 )
 
 # Another program installing packages holds these; apt-get would stop at once
@@ -126,19 +130,31 @@ test)
     build build-test all -DKOLVANE_WERROR=ON
     trap stop_sound_server EXIT
     start_sound_server
-    # Every tool the desktop tests use is installed above: none may be missing.
+    # Every tool the desktop tests use is installed above: none may be
+    # missing, not even in the package build below.
     export KOLVANE_DESKTOP_REQUIRED=1
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure --timeout 120
-    # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    package=1
+    if [ "${CI:-}" != true ] && [ "${KOLVANE_SKIP_PACKAGE:-}" = 1 ]; then
+        package=
+    fi
+    # The package build runs the whole suite on an optimised build of these
+    # sources, as a distribution's build machine does; this build's own run
+    # would repeat it, so it is left to that one. The build above still
+    # shows that the sources compile without a warning.
+    if [ -z "$package" ]; then
+        QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure --timeout 120
+    fi
+    # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+    # with the sound server, which a build machine lacks. The README's
+    # commands build and run a plain copy of their own, which the sanitizers
+    # would not reach.
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON
     cmake --build build-asan -j"$(nproc)"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --timeout 300
-    # The suite has just run twice on these sources, so the package build
-    # skips it and only builds, lints, installs, starts and purges.
-    if [ "${CI:-}" != true ] && [ "${KOLVANE_SKIP_PACKAGE:-}" = 1 ]; then
-        echo "Skipping the Debian package (KOLVANE_SKIP_PACKAGE=1)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --timeout 300 -E '^readme$'
+    if [ -n "$package" ]; then
+        tests/package.sh
     else
-        DEB_BUILD_OPTIONS=nocheck tests/package.sh
+        echo "Skipping the Debian package (KOLVANE_SKIP_PACKAGE=1)"
     fi
     ;;
 *)

@@ -39,40 +39,81 @@ bool asksOnlyForText(int argc, char *argv[])
         const QByteArrayView arg(argv[i]);
         if (arg == "--")
             break;
-        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version")
+        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "-v" || arg == "--version")
             return true;
     }
     return false;
 }
 
+// Written here rather than taken from QCommandLineParser, whose own lines
+// stay in English: every line of the help is in the game's language.
+QString helpText(const QString &langValue)
+{
+    const QString options[][2] = {
+        {QStringLiteral("-h, --help"), QCoreApplication::translate("main", "この説明を出して終わります。")},
+        {QStringLiteral("-v, --version"), QCoreApplication::translate("main", "バージョンを出して終わります。")},
+        {QStringLiteral("--lang <%1>").arg(langValue),
+         QCoreApplication::translate("main", "日本語 (ja) か英語 (en) で遊びます。選んだ言語は次からも使われます。")},
+    };
+    QString text = QCoreApplication::translate("main", "使い方: %1 [オプション]").arg(QCoreApplication::applicationName());
+    text += u'\n';
+    text += QCoreApplication::translate(
+        "main", "一つの部屋を調べて金庫を開けるポイント・アンド・クリックのアドベンチャーゲーム。"
+                "遊び方はゲームの中で F1 キーを押すと出ます。");
+    text += QStringLiteral("\n\n") + QCoreApplication::translate("main", "オプション:") + u'\n';
+    for (const auto &[names, what] : options)
+        text += QStringLiteral("  %1  %2\n").arg(names, -14).arg(what);
+    return text;
+}
+
+// Ends the program at once, as for any argument it cannot take.
+[[noreturn]] void refuse(const QString &why, int status)
+{
+    std::fprintf(stderr, "kolvane: %s\n", qPrintable(why));
+    std::fflush(stderr);
+    std::exit(status);
+}
+
 // Reads the command line in the player's language: --lang, else the
-// settings, else the desktop's. --help, --version and an unknown option end
-// the program here, as QCommandLineParser does. Returns --lang's value.
+// settings, else the desktop's. --help and --version end the program here;
+// so does an unknown option (status 1), or an argument the game takes none
+// of or a language it does not have (status 2). Returns --lang's value.
 std::optional<QString> readCommandLine(const QCoreApplication &app, const Settings &settings, Language &language)
 {
     const QString langName = QStringLiteral("lang");
+    const QString langValue = languageCodes(u"|", u"|");
     {
         // Looked at first for the language the help is written in; what is
         // wrong is told by the real reading below.
         QCommandLineParser first;
-        first.addOption(QCommandLineOption(langName, QString(), languageCodes(u"|", u"|")));
+        first.addOption(QCommandLineOption(langName, QString(), langValue));
         first.parse(app.arguments());
         language.use(chooseLanguage(first.value(langName), settings.language, QLocale::system().uiLanguages()));
     }
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "main", "一つの部屋を調べて金庫を開けるポイント・アンド・クリックのアドベンチャーゲーム。"
-                "遊び方はゲームの中で F1 キーを押すと出ます。"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption langOption(
-        langName, QCoreApplication::translate("main", "日本語 (ja) か英語 (en) で遊びます。選んだ言語は次からも使われます。"),
-        languageCodes(u"|", u"|"));
-    parser.addOption(langOption);
-    parser.process(app);
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption langOption(langName, QString(), langValue);
+    parser.addOptions({helpOption, versionOption, langOption});
+    if (!parser.parse(app.arguments()))
+        refuse(parser.errorText(), EXIT_FAILURE);
+    if (!parser.positionalArguments().isEmpty())
+        refuse(QStringLiteral("the game takes no argument \"%1\"; see kolvane --help")
+                   .arg(parser.positionalArguments().first()),
+               2);
+    if (parser.isSet(helpOption) || parser.isSet(versionOption)) {
+        const QString text = parser.isSet(helpOption)
+            ? helpText(langValue)
+            : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        std::fputs(qPrintable(text), stdout);
+        std::exit(EXIT_SUCCESS);
+    }
     if (!parser.isSet(langOption))
         return std::nullopt;
-    return parser.value(langOption);
+    const QString chosen = parser.value(langOption);
+    if (!isOffered(chosen))
+        refuse(QStringLiteral("--lang takes %1, not \"%2\"").arg(languageCodes(u", ", u" or "), chosen), 2);
+    return chosen;
 }
 
 void nameTheApplication()
@@ -86,14 +127,13 @@ void nameTheApplication()
 
 int main(int argc, char *argv[])
 {
-    if (asksOnlyForText(argc, argv)) {
+    // What is wrong with the arguments is said first, with or without a
+    // display; --help and --version answer and end.
+    if (asksOnlyForText(argc, argv) || desktopMissing()) {
         QCoreApplication app(argc, argv);
         nameTheApplication();
         Language language;
         readCommandLine(app, Settings::load(), language);
-        return EXIT_SUCCESS;
-    }
-    if (desktopMissing()) {
         std::fputs("kolvane: the game needs a graphical desktop, and neither DISPLAY nor WAYLAND_DISPLAY is set\n",
                    stderr);
         return EXIT_FAILURE;
@@ -111,11 +151,6 @@ int main(int argc, char *argv[])
     // Before the one-game box, which speaks the player's language too.
     Language language;
     const std::optional<QString> option = readCommandLine(app, settings, language);
-    if (option && !isOffered(*option)) {
-        std::fprintf(stderr, "kolvane: --lang takes %s, not \"%s\"\n", qPrintable(languageCodes(u", ", u" or ")),
-                     qPrintable(*option));
-        return 2;
-    }
     // Qt reads the desktop's font configuration when a window first needs a
     // font: on Debian some fifty XML files and the cache of every font, a
     // third of the work before the first frame. Read on another core while

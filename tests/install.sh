@@ -6,21 +6,23 @@ set -euo pipefail
 build=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
+# Where this build puts the command: bin, or games in the Debian package.
+bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 cmake --install "$build" --prefix "$root/usr" > /dev/null
-for f in bin/kolvane libexec/kolvane/kolvane libexec/kolvane/kolvane-sound.so share/kolvane/pic1.rle share/kolvane/koe.wav \
+for f in "$bindir/kolvane" libexec/kolvane/kolvane libexec/kolvane/kolvane-sound.so share/kolvane/pic1.rle share/kolvane/koe.wav \
          share/applications/invalid.kolvane.kolvane.desktop share/metainfo/invalid.kolvane.kolvane.metainfo.xml \
          share/icons/hicolor/32x32/apps/kolvane.png share/icons/hicolor/128x128/apps/kolvane.png; do
     [ -e "$root/usr/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-grep -qx "Exec=$root/usr/bin/kolvane" "$root/usr/share/applications/invalid.kolvane.kolvane.desktop"
+grep -qx "Exec=$root/usr/$bindir/kolvane" "$root/usr/share/applications/invalid.kolvane.kolvane.desktop"
 grep -q '^Categories=Game;' "$root/usr/share/applications/invalid.kolvane.kolvane.desktop"
 data_files=$(cd "$root/usr/share/kolvane" && ls)
 
 # The real game, started from nowhere in particular, keeps running until stopped.
 status=0
 (cd / && HOME="$root/home" XDG_DATA_HOME="$root/xdg" QT_QPA_PLATFORM=offscreen \
-    timeout 5 "$root/usr/bin/kolvane") || status=$?
+    timeout 5 "$root/usr/$bindir/kolvane") || status=$?
 [ "$status" -eq 124 ] || { echo "the game ended by itself with status $status"; exit 1; }
 [ -L "$root/xdg/kolvane/pic1.rle" ] || { echo "no play folder"; exit 1; }
 [ "$(readlink "$root/xdg/kolvane/pic1.rle")" = "$root/usr/share/kolvane/pic1.rle" ]
@@ -47,7 +49,7 @@ fail() { echo "FAIL $situation: $*"; failures=$((failures + 1)); }
 # Starts the launcher from the case folder $case/cwd with HOME=$case/home and
 # the given changes to the environment; its status goes to $status.
 launch() { # [launcher] [VAR=value | -u VAR]...
-    local launcher=$root/stub/bin/kolvane
+    local launcher=$root/stub/$bindir/kolvane
     case ${1:-} in /*) launcher=$1; shift ;; esac
     rm -f "$root/started-in" "$root/box"
     status=0
@@ -121,7 +123,7 @@ no_home_folder_at_all() {
 
 started_through_a_symlink_elsewhere() {
     mkdir "$case/bin"
-    ln -s "$root/stub/bin/kolvane" "$case/bin/kolvane"
+    ln -s "$root/stub/$bindir/kolvane" "$case/bin/kolvane"
     launch "$case/bin/kolvane"
     started_in "$case/home/.local/share/kolvane"
 }
@@ -181,7 +183,7 @@ dead_links_of_ours_go_and_the_memo_stays() {
 
 installed_into_local_the_data_folder_is_the_play_folder() {
     install_stand_in "$case/home/.local"
-    launch "$case/home/.local/bin/kolvane"
+    launch "$case/home/.local/$bindir/kolvane"
     started_in "$case/home/.local/share/kolvane"
     [ -z "$(find "$case/home/.local/share/kolvane" -type l)" ] || fail "links were made"
 }
@@ -189,7 +191,7 @@ installed_into_local_the_data_folder_is_the_play_folder() {
 the_installed_files_are_missing() {
     cp -a "$root/stub" "$case/broken"
     rm -r "$case/broken/share/kolvane"
-    launch "$case/broken/bin/kolvane"
+    launch "$case/broken/$bindir/kolvane"
     refused
     [ ! -L "$case/home/.local/share/kolvane/*" ] || fail "a file named * was left"
 }

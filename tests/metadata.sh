@@ -5,6 +5,8 @@ set -euo pipefail
 build=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
+# Where this build puts the command: bin, or games in the Debian package.
+bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 cmake --install "$build" --prefix "$root/usr" > /dev/null
 id=invalid.kolvane.kolvane
 desktop=$root/usr/share/applications/$id.desktop
@@ -21,7 +23,7 @@ if grep -Eq '^ *[EW]:' <<< "$out"; then exit 1; fi
 # every desktop has its folder on the PATH; and a search for the game's Latin
 # name finds it in English and in Japanese menus alike.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[ "$exec_line" = "$root/usr/bin/kolvane" ] && [ -x "$exec_line" ] ||
+[ "$exec_line" = "$root/usr/$bindir/kolvane" ] && [ -x "$exec_line" ] ||
     { echo "Exec=$exec_line is not the installed command's full path"; exit 1; }
 for key in Keywords 'Keywords\[ja\]'; do
     grep -Eq "^$key=(.*;)?kolvane;" "$desktop" || { echo "$key lacks kolvane"; exit 1; }
@@ -31,7 +33,7 @@ done
 spaced="$root/my games"
 cmake --install "$build" --prefix "$spaced" > /dev/null
 desktop-file-validate "$spaced/share/applications/$id.desktop"
-grep -qxF "Exec=\"$spaced/bin/kolvane\"" "$spaced/share/applications/$id.desktop" ||
+grep -qxF "Exec=\"$spaced/$bindir/kolvane\"" "$spaced/share/applications/$id.desktop" ||
     { grep Exec "$spaced/share/applications/$id.desktop"; echo "the path with a space is not quoted"; exit 1; }
 
 man_page=$root/usr/share/man/man6/kolvane.6

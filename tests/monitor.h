@@ -38,9 +38,16 @@ public:
     }
 
     // Whether this machine can be listened to at all: parec is installed and a
-    // server answers. Where the test run started one of its own, the caller
-    // treats a no as a failure rather than a reason to skip.
-    static bool serverRequired() { return !qEnvironmentVariableIsEmpty("KOLVANE_SOUND_SERVER_REQUIRED"); }
+    // server answers. The caller treats a no as a failure rather than a
+    // reason to skip, but in a package build (a build machine has no sound
+    // server) or where the run says so (KOLVANE_SOUND_SERVER_REQUIRED=0).
+    static bool serverRequired()
+    {
+        const QByteArray required = qgetenv("KOLVANE_SOUND_SERVER_REQUIRED");
+        if (!required.isEmpty())
+            return required != "0";
+        return qgetenv("KOLVANE_PACKAGE_BUILD") != "1";
+    }
     static bool available()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())

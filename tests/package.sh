@@ -4,9 +4,14 @@
 # installed into an empty root, started from its menu entry's command until
 # its main window shows on an X server, then purged, leaving nothing behind.
 # A package that passes is kept in build-package/ of the checkout, to be
-# installed from there. Needs root (dpkg --root), xvfb-run and xdotool.
-# DEB_BUILD_OPTIONS passes through, so DEB_BUILD_OPTIONS=nocheck skips the
-# tests inside the build.
+# installed from there. Needs root (dpkg --root, and a network namespace of
+# the build's own), xvfb-run and xdotool.
+#
+# The build runs the tests, as a distribution's build machines do, and like
+# one it has no display, sound server, session bus or network: it gets an
+# environment of its own, with nothing of this one but DEB_BUILD_OPTIONS
+# (DEB_BUILD_OPTIONS=nocheck skips the tests) and KOLVANE_DESKTOP_REQUIRED
+# (=1: a test whose tool is not installed fails rather than skipping).
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -26,17 +31,26 @@ else
 fi
 
 step "building with dpkg-buildpackage -us -uc -b"
+mkdir "$work/home"
+started=$SECONDS
 if ! (cd "$work/kolvane" &&
-      DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$(nproc)" \
-      dpkg-buildpackage -us -uc -b) > "$work/build.log" 2>&1; then
+      unshare --net env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME="$work/home" LANG=C.UTF-8 \
+          DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$(nproc)" \
+          ${KOLVANE_DESKTOP_REQUIRED:+KOLVANE_DESKTOP_REQUIRED="$KOLVANE_DESKTOP_REQUIRED"} \
+          dpkg-buildpackage -us -uc -b) > "$work/build.log" 2>&1; then
     tail -n 60 "$work/build.log"
     exit 1
 fi
+step "built in $((SECONDS - started)) s; $(grep -Eo '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$work/build.log" || echo 'no tests run')"
+# What a test skipped for: each names the tool it went without.
+grep -E '(^|: )(skipped: |SKIP +: )' "$work/build.log" | sed 's/^[0-9]*: */package: /' | sort -u || true
 deb=$(echo "$work"/kolvane_*_*.deb)
 
 step "lintian"
 status=0
-lintian --fail-on error,warning --info "$work"/kolvane_*.changes > "$work/lintian.log" 2>&1 || status=$?
+# Info and pedantic tags are shown too, to be looked at; only errors and
+# warnings fail.
+lintian --fail-on error,warning --info --display-info --pedantic "$work"/kolvane_*.changes > "$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || { echo "lintian found errors or warnings"; exit 1; }
 

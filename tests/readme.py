@@ -1,21 +1,32 @@
 #!/usr/bin/env python3
-"""Every command the README gives works as written, as far as it can be
-told without running it: the scripts, targets, tests, test functions and
-programs it names exist; the packages it installs are all the package build
-needs; the package files it names are the ones the build makes.
+"""Every command the README gives works as written.
 
 usage: readme.py SOURCE_DIR BUILD_DIR
 
-A command this script has no check for fails it, so that a new command in
-the README gets one.
+First each command is looked at: the scripts, targets, tests, test functions
+and programs it names exist; the packages it installs are all the package
+build needs; the package files it names are the ones the build makes. A
+command this script has no check for fails it, so that a new command in the
+README gets one.
+
+Then, in the README's order and on a fresh copy of the sources, every
+command that is safe to run is run as a reader would type it: the builds,
+the single tests, the accessible-tree dump, the picture generator and the
+bench's quick mode, each on the copy's own build folder, on an X server of
+the test's own, with a home of its own. Each must succeed, and leave nothing
+in the copy but what the builds make. Which commands are left out, and why,
+is the table RUN; a command it does not name fails the test.
 """
 
 import fnmatch
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
+import tempfile
+import time
 from pathlib import Path
 
 SOURCE = Path(sys.argv[1]).resolve()
@@ -96,7 +107,7 @@ def check(argv, cwd, where):
     def problem(text):
         problems.append(f"{where}: {shlex.join(argv)}: {text}")
 
-    while argv and (re.match(r"^[A-Z_]+=", argv[0]) or argv[0] == "sudo"):
+    while argv and (re.match(r"^[A-Za-z_]+=", argv[0]) or argv[0] == "sudo"):
         argv = argv[1:]
     if not argv:
         return cwd
@@ -106,7 +117,7 @@ def check(argv, cwd, where):
         cwd = cwd / args[0]
         if not (SOURCE / cwd).is_dir():
             problem("no such folder")
-    elif command in ("export", "sleep", "rm"):
+    elif command in ("export", "sleep", "rm", "kill", "wait", "exit"):
         pass
     elif command == "sh" and args[:1] == ["-c"]:
         check_script(args[1], cwd, where)
@@ -175,17 +186,180 @@ def check_script(script, cwd, where):
         cwd = check(argv, cwd, where)
 
 
+# Whether each command line of the README is run here, first match: None
+# runs it, a text says why not.
+RUN = [
+    (r"^\./dev\.sh play", "installs packages and starts the game, to play until closed"),
+    (r"^(KOLVANE_SKIP_PACKAGE=1 )?\./dev\.sh test", "installs packages and runs the whole suite, this test among it"),
+    (r"^sudo ", "changes the machine"),
+    (r"^rm ", "deletes a player's memo"),
+    (r"^dpkg-buildpackage ", "tests/package.sh builds the package, lints and installs it"),
+    (r"^lintian ", "tests/package.sh lints the package it builds"),
+    (r"kolvane-bench --quick", None),
+    (r"kolvane-bench --game /usr/", "needs the game installed"),
+    (r"kolvane-bench", "takes minutes; --quick shows that it works"),
+    (r"^cmake -S \. -B build ", None),
+    (r"^cmake --build build ", None),
+    (r"^ctest --test-dir build ", None),
+    (r"^QT_QPA_PLATFORM=offscreen build/", None),
+    (r"^cd data && xvfb-run ", None),
+]
+
+# What running the commands needs beside the build's own tools.
+TOOLS = [
+    ("Xvfb", "xvfb"),
+    ("xvfb-run", "xvfb"),
+    ("xauth", "xauth"),
+    ("dbus-run-session", "dbus-daemon"),
+    ("dbus-daemon", "dbus-daemon"),
+    ("/usr/libexec/at-spi-bus-launcher", "at-spi2-core"),
+    ("espeak-ng", "espeak-ng"),
+]
+PYTHON_MODULES = [("gi", "python3-gi")]
+
+
+def lines(block):
+    for line in block.replace("\\\n", " ").splitlines():
+        if line.strip() and not line.lstrip().startswith("#"):
+            yield line.strip()
+
+
+def missing_tools():
+    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS
+               if not (os.access(tool, os.X_OK) if tool.startswith("/") else shutil.which(tool))]
+    for module, package in PYTHON_MODULES:
+        if subprocess.run(["/usr/bin/python3", "-c", f"import {module}"], capture_output=True).returncode:
+            missing.append(f"the Python module {module} (Debian package {package})")
+    if subprocess.run(["/usr/bin/python3", "-c", "import gi; gi.require_version('Atspi', '2.0')"],
+                      capture_output=True).returncode:
+        missing.append("the accessibility library's introspection data (Debian package gir1.2-atspi-2.0)")
+    return missing
+
+
+def fresh_copy(folder):
+    """What a clone holds: the files git tracks, with changes not yet
+    committed; outside git (a package build), the sources without any build."""
+    if (SOURCE / ".git").exists():
+        names = subprocess.run(["git", "-C", str(SOURCE), "ls-files", "-z", "--cached", "--others",
+                                "--exclude-standard"], capture_output=True, check=True).stdout.split(b"\0")
+        for name in filter(None, (n.decode() for n in names)):
+            if (SOURCE / name).is_file():
+                (folder / name).parent.mkdir(parents=True, exist_ok=True)
+                shutil.copy2(SOURCE / name, folder / name, follow_symlinks=False)
+    else:
+        def skip(directory, names):
+            here = Path(directory)
+            return [n for n in names if (here / n).resolve() == BUILD
+                    or (here == SOURCE and (n.startswith(("build", "obj-")) or n == ".pc"))
+                    or (here == SOURCE / "debian" and (n.startswith(".") or n in ("kolvane", "tmp", "files")))]
+        shutil.copytree(SOURCE, folder, symlinks=True, ignore=skip, dirs_exist_ok=True)
+
+
+def files(folder):
+    return {p.relative_to(folder).as_posix() for p in folder.rglob("*")
+            if not p.relative_to(folder).parts[0] == "build" and not p.is_dir()}
+
+
+def plan(text):
+    """Each command line of the README, in order, with the folder it starts
+    in and why it is not run (None: it is)."""
+    steps = []
+    for n, block in enumerate(blocks(text), 1):
+        cwd = Path(".")
+        for line in lines(block):
+            reason = next((why for pattern, why in RUN if re.search(pattern, line)), "")
+            if reason == "":
+                problems.append(f"README block {n}: {line}: say in RUN whether it is run")
+            steps.append((cwd, line, reason))
+            for argv in commands(line):
+                if argv[0] == "cd":
+                    cwd = cwd / argv[1]
+    return steps
+
+
+def run_all(plan, work):
+    copy = work / "kolvane"
+    copy.mkdir()
+    fresh_copy(copy)
+    before = files(copy)
+
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL", "DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY",
+                        "QT_QPA_PLATFORM", "DISPLAY", "XAUTHORITY", "AT_SPI_BUS_ADDRESS")}
+    home = work / "home"
+    for name, sub in (("HOME", ""), ("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                      ("XDG_CACHE_HOME", ".cache"), ("TMPDIR", "tmp")):
+        (home / sub).mkdir(parents=True, exist_ok=True)
+        env[name] = str(home / sub)
+    runtime = work / "runtime"
+    runtime.mkdir(mode=0o700)
+    env["XDG_RUNTIME_DIR"] = str(runtime)
+    # A cache speaks for the compiler where there is one; a package build
+    # has none of its own.
+    if shutil.which("ccache") and "CMAKE_CXX_COMPILER_LAUNCHER" not in env and not env.get("KOLVANE_PACKAGE_BUILD"):
+        cache = subprocess.run(["ccache", "-k", "cache_dir"], capture_output=True, text=True).stdout.strip()
+        env.update(CMAKE_CXX_COMPILER_LAUNCHER="ccache", CCACHE_BASEDIR=str(copy), CCACHE_NOHASHDIR="1",
+                   CCACHE_DIR=cache)
+
+    # The reader's desktop.
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        env["DISPLAY"] = ":" + f.readline().strip()
+    if env["DISPLAY"] == ":":
+        print("Xvfb did not start")
+        return True
+    try:
+        for cwd, line, reason in plan:
+            if reason is not None:
+                print(f"not run ({reason}): {line}")
+                continue
+            started = time.monotonic()
+            done = subprocess.run(["bash", "-euo", "pipefail", "-c", line], cwd=copy / cwd, env=env,
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                  text=True, errors="replace")
+            print(f"ran ({time.monotonic() - started:.0f} s, status {done.returncode}): {line}")
+            if done.returncode:
+                print("\n".join(done.stdout.splitlines()[-40:]))
+                return True
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    left = sorted(files(copy) - before)
+    if left:
+        print("left behind in the copy: " + ", ".join(left))
+        return True
+    return False
+
+
 def main():
     text = (SOURCE / "README.md").read_text(encoding="utf-8")
     count = 0
     for n, block in enumerate(blocks(text), 1):
         check_script(block, Path("."), f"README block {n}")
         count += 1
+    steps = plan(text)
     for p in problems:
         print(p)
     if problems:
         return 1
     print(f"{count} blocks of commands in the README, each naming what exists")
+
+    missing = missing_tools()
+    if missing:
+        print("running the README's commands needs " + ", ".join(missing))
+        # A distribution's build machine has no desktop; anywhere else the
+        # test run has every tool.
+        if os.environ.get("KOLVANE_PACKAGE_BUILD") == "1" and os.environ.get("KOLVANE_DESKTOP_REQUIRED") != "1":
+            print("skipped: a package build goes without them")
+            return 77
+        return 1
+    with tempfile.TemporaryDirectory() as work:
+        if run_all(steps, Path(work)):
+            return 1
+    print("every command that is safe to run ran as written, in the README's order, on a fresh copy")
     return 0
 
 

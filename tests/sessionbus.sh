@@ -6,10 +6,12 @@
 set -euo pipefail
 game=$(realpath "$1")
 data=$2
-command -v xvfb-run > /dev/null && command -v xdotool > /dev/null ||
-    { echo "xvfb-run and xdotool are needed"; exit 77; }
-[ -x /usr/bin/dbus-launch ] ||
-    { echo "without dbus-launch (dbus-x11) no bus can be started for the game, so none can be left"; exit 77; }
+. "$(dirname "$0")/needs.sh"
+need xvfb-run xvfb
+need xdotool xdotool
+need dbus-run-session dbus-daemon
+# Without dbus-launch no bus can be started for the game, so none can be left.
+[ -x /usr/bin/dbus-launch ] || missing /usr/bin/dbus-launch dbus-x11
 
 # On X, where the bus would be started for the game.
 unset QT_QPA_PLATFORM

@@ -75,14 +75,14 @@ private:
     SoundPlayer *m_player = nullptr;
 };
 
-// A recording test needs the server; where the run started one, its absence
-// is a failure and not a reason to skip.
-#define NEED_SERVER()                                                                                      \
-    do {                                                                                                   \
-        if (!m_server) {                                                                                   \
-            QVERIFY2(!MonitorRecording::serverRequired(), "the test run's sound server does not answer"); \
-            QSKIP("no sound server to listen to");                                                         \
-        }                                                                                                  \
+// A recording test needs the server; its absence is a failure, and a reason
+// to skip only where serverRequired() says so.
+#define NEED_SERVER()                                                                                            \
+    do {                                                                                                         \
+        if (!m_server) {                                                                                         \
+            QVERIFY2(!MonitorRecording::serverRequired(), "no sound server answers pactl, or parec is missing"); \
+            QSKIP("no PulseAudio server answers pactl, or parec (pulseaudio-utils) is missing");                 \
+        }                                                                                                        \
     } while (false)
 
 namespace {

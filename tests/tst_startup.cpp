@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -40,6 +41,8 @@ private slots:
     void aGameEndedByASignalTakesItsLockAlong_data();
     void aGameEndedByASignalTakesItsLockAlong();
     void theLanguageOptionTakesJaOrEnAndIsRemembered();
+    void anArgumentTheGameDoesNotTakeIsRefused_data();
+    void anArgumentTheGameDoesNotTakeIsRefused();
     void helpAndVersionAnswerWithoutADisplay_data();
     void helpAndVersionAnswerWithoutADisplay();
 
@@ -332,14 +335,6 @@ void StartupTest::theLanguageOptionTakesJaOrEnAndIsRemembered()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     const QString settings = config.filePath(QStringLiteral("kolvane/kolvane.ini"));
 
-    QProcess unknown;
-    unknown.setProcessEnvironment(env);
-    unknown.start(QStringLiteral(KOLVANE_GAME), {QStringLiteral("--lang"), QStringLiteral("fr")});
-    QVERIFY(unknown.waitForFinished(20000));
-    QCOMPARE(unknown.exitCode(), 2);
-    QVERIFY(unknown.readAllStandardError().contains("--lang takes ja or en"));
-    QVERIFY(!QFileInfo::exists(settings));
-
     auto &english = m_games.emplace_back(std::make_unique<QProcess>());
     english->setProcessEnvironment(env);
     english->start(QStringLiteral(KOLVANE_GAME), {QStringLiteral("--lang"), QStringLiteral("en")});
@@ -348,22 +343,61 @@ void StartupTest::theLanguageOptionTakesJaOrEnAndIsRemembered()
              QStringLiteral("en"));
 }
 
+void StartupTest::anArgumentTheGameDoesNotTakeIsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // on standard error
+
+    QTest::newRow("--lang fr") << QStringList{"--lang", "fr"} << 2 << "--lang takes ja or en";
+    QTest::newRow("an extra argument") << QStringList{"kolvamemo.txt"} << 2 << "no argument \"kolvamemo.txt\"";
+    QTest::newRow("extra after --lang en") << QStringList{"--lang", "en", "x", "y"} << 2 << "no argument \"x\"";
+    QTest::newRow("extra after --") << QStringList{"--", "--lang"} << 2 << "no argument \"--lang\"";
+    QTest::newRow("extra beside --help") << QStringList{"--help", "x"} << 2 << "no argument \"x\"";
+    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << 1 << "fullscreen";
+}
+
+// Refused before anything is shown, locked or remembered.
+void StartupTest::anArgumentTheGameDoesNotTakeIsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+
+    QTemporaryDir config;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(KOLVANE_GAME), arguments);
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), status);
+    const QString error = QString::fromUtf8(game.readAllStandardError());
+    QVERIFY2(error.contains(said), qPrintable(error));
+    QVERIFY(game.readAllStandardOutput().isEmpty());
+    QVERIFY(!QFileInfo::exists(lockName));
+    QVERIFY(QDir(config.path()).isEmpty());
+}
+
 void StartupTest::helpAndVersionAnswerWithoutADisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("language"); // the desktop's
     QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("lines"); // the language of every line, for the help
 
     const QStringList version{QStringLiteral("kolvane " KOLVANE_VERSION "\n")};
-    QTest::newRow("--version") << QStringList{"--version"} << "en" << version;
-    QTest::newRow("-v") << QStringList{"-v"} << "ja" << version;
+    QTest::newRow("--version") << QStringList{"--version"} << "en" << version << "";
+    QTest::newRow("-v") << QStringList{"-v"} << "ja" << version << "";
     const QStringList options{"--help", "--version", "--lang <ja|en>"};
     QTest::newRow("--help in English") << QStringList{"--help"} << "en"
-                                       << (options + QStringList{"Play in Japanese (ja) or English (en)", "F1"});
+                                       << (options + QStringList{"Play in Japanese (ja) or English (en)", "F1"}) << "en";
     QTest::newRow("-h in Japanese") << QStringList{"-h"} << "ja"
-                                    << (options + QStringList{"日本語 (ja) か英語 (en) で遊びます", "F1"});
+                                    << (options + QStringList{"日本語 (ja) か英語 (en) で遊びます", "F1"}) << "ja";
     QTest::newRow("--help after --lang en") << QStringList{"--lang", "en", "--help"} << "ja"
-                                            << QStringList{"Play in Japanese (ja) or English (en)"};
+                                            << QStringList{"Play in Japanese (ja) or English (en)"} << "en";
 }
 
 // Asked from a terminal or a packaging script: the answer on standard
@@ -373,6 +407,7 @@ void StartupTest::helpAndVersionAnswerWithoutADisplay()
     QFETCH(QStringList, arguments);
     QFETCH(QString, language);
     QFETCH(QStringList, said);
+    QFETCH(QString, lines);
 
     QTemporaryDir config;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -393,6 +428,14 @@ void StartupTest::helpAndVersionAnswerWithoutADisplay()
         QCOMPARE(out, said.first());
     for (const QString &words : said)
         QVERIFY2(out.contains(words), qPrintable(out));
+    // A line in Japanese has kana or kanji beside the option names; one in
+    // English has none.
+    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
+        if (lines.isEmpty())
+            break;
+        const bool japanese = std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+        QVERIFY2(japanese == (lines == u"ja"), qPrintable(line));
+    }
     QVERIFY(!QFileInfo::exists(lockName));
     QVERIFY(QDir(config.path()).isEmpty());
 }

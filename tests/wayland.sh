@@ -6,9 +6,10 @@
 set -euo pipefail
 game=$1
 data=$2
-command -v weston > /dev/null || { echo "weston is not installed"; exit 77; }
+. "$(dirname "$0")/needs.sh"
+need weston weston
 [ -n "$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland*.so' 2> /dev/null)" ] ||
-    { echo "Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
+    missing "Qt's Wayland platform" qt6-wayland
 
 work=$(mktemp -d)
 weston_pid=

@@ -3,17 +3,7 @@
 # each part in a process group of its own, all stopped again however the
 # test ends.
 
-# ./dev.sh test installs every tool and says so; there, and on CI, a missing
-# one fails the test. Elsewhere (a package built with its tests) the test
-# says what is missing and counts as skipped.
-missing() { # what, the Debian package that has it
-    echo "$1 is not installed (Debian package $2)"
-    if [ "${KOLVANE_DESKTOP_REQUIRED:-}" = 1 ] || [ "${CI:-}" = true ]; then
-        exit 1
-    fi
-    exit 77
-}
-need() { command -v "$1" > /dev/null || missing "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/needs.sh"
 need Xvfb xvfb
 need openbox openbox
 need xdotool xdotool

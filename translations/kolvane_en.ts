@@ -1249,12 +1249,28 @@ You can play on, but the memo pad cannot be saved.</translation>
 <context>
     <name>main</name>
     <message>
+        <source>この説明を出して終わります。</source>
+        <translation>Show this help and quit.</translation>
+    </message>
+    <message>
+        <source>バージョンを出して終わります。</source>
+        <translation>Show the version and quit.</translation>
+    </message>
+    <message>
         <source>一つの部屋を調べて金庫を開けるポイント・アンド・クリックのアドベンチャーゲーム。遊び方はゲームの中で F1 キーを押すと出ます。</source>
         <translation>A point-and-click adventure in one room: explore it and open the safe. Press F1 in the game to see how to play.</translation>
     </message>
     <message>
         <source>日本語 (ja) か英語 (en) で遊びます。選んだ言語は次からも使われます。</source>
         <translation>Play in Japanese (ja) or English (en), now and from now on.</translation>
+    </message>
+    <message>
+        <source>使い方: %1 [オプション]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>オプション:</source>
+        <translation>Options:</translation>
     </message>
 </context>
 </TS>
