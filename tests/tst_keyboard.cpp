@@ -502,7 +502,7 @@ void KeyboardTest::eachCommandHasAKeyThatTypingNeverMeets()
     Game &game = m_play->game();
     m_play->boxes().setAnswer(QMessageBox::Yes);
     if (from == From::NumberBox) {
-        putInScene(game, 9);
+        game.walkInto(9);
         spot(3);
         QCOMPARE(QApplication::focusWidget()->objectName(), u"inputed"_qs);
     }
@@ -576,7 +576,7 @@ void KeyboardTest::enterPressesAFocusedButtonAsSpaceDoes()
         QVERIFY(play.exposed());
         Game &game = play.game();
         // The safe, with the left dial asking, the key in hand and the pad found.
-        putInScene(game, 9);
+        game.walkInto(9);
         game.inventory().reveal(9);
         game.controls().memoFound = true;
         game.changed();
@@ -610,7 +610,7 @@ void KeyboardTest::enterPressesAFocusedButtonAsSpaceDoes()
 void KeyboardTest::escapeLeavesACompanionAsItsOwnButtonDoes()
 {
     Game &game = m_play->game();
-    putInScene(game, 4);
+    game.walkInto(4);
     spot(1); // the memo pad is found
     game.inventory().reveal(3);
     MainWindow &w = m_play->window();
