@@ -114,10 +114,10 @@ bool StreamVolume::play(const QByteArray &samples, int rate, int channels, int b
         return false;
     pa_threaded_mainloop_lock(m_loop);
     stopLocked();
-    const pa_sample_spec spec{bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, uint32_t(rate), uint8_t(channels)};
+    const pa_sample_spec format{bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, uint32_t(rate), uint8_t(channels)};
     pa_proplist *properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, name.constData());
-    pa_stream *stream = pa_stream_new_with_proplist(m_context, name.constData(), &spec, nullptr, properties);
+    pa_stream *stream = pa_stream_new_with_proplist(m_context, name.constData(), &format, nullptr, properties);
     pa_proplist_free(properties);
     bool ok = stream;
     if (stream) {
@@ -125,7 +125,7 @@ bool StreamVolume::play(const QByteArray &samples, int rate, int channels, int b
         pa_stream_set_write_callback(stream, &StreamVolume::writable, m_playing);
         // At its volume from the first sample, so no start comes out too loud.
         pa_cvolume volume;
-        pa_cvolume_set(&volume, spec.channels, volumeOf(level));
+        pa_cvolume_set(&volume, format.channels, volumeOf(level));
         ok = pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, &volume, nullptr) == 0;
         if (!ok)
             stopLocked();
