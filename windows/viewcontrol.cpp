@@ -23,7 +23,7 @@ ViewControl::ViewControl(MainWindow &window, Settings &settings, QObject *parent
     , m_window(window)
     , m_settings(settings)
 {
-    m_zoom = startingZoom(m_settings.zoom, m_window.screen());
+    m_chosen = startingZoom(m_settings.zoom, m_window.screen());
 
     auto *zooms = new QActionGroup(this);
     for (int n = 1; n <= zoom::largest; ++n) {
@@ -59,10 +59,10 @@ QList<QAction *> ViewControl::actions() const
 
 void ViewControl::updateActions()
 {
-    const int fits = qMax(fittingZoom(), m_zoom);
+    const int fits = qMax(fittingZoom(), m_chosen);
     for (int n = 1; n <= zoom::largest; ++n) {
         m_zoomActions[n - 1]->setVisible(n <= fits);
-        m_zoomActions[n - 1]->setChecked(n == m_zoom);
+        m_zoomActions[n - 1]->setChecked(n == m_chosen);
     }
     m_fullScreen->setChecked(m_window.isFullScreen());
     m_leaveFullScreen->setEnabled(m_window.isFullScreen());
@@ -91,8 +91,8 @@ int ViewControl::startingZoom(int chosen, const QScreen *screen)
 
 void ViewControl::chooseZoom(int n)
 {
-    m_zoom = qBound(1, n, zoom::largest);
-    m_settings.zoom = m_zoom;
+    m_chosen = qBound(1, n, zoom::largest);
+    m_settings.zoom = m_chosen;
     m_settings.save();
     if (m_window.isFullScreen())
         setFullScreen(false);
@@ -133,20 +133,17 @@ void ViewControl::goFullScreen()
     m_window.setWindowState(m_window.windowState() | Qt::WindowFullScreen);
 }
 
-// The one place the zoom reaches the windows. Fullscreen takes the largest
-// zoom the window holds once it fills the screen; a window keeps the player's.
+// The one place the zoom reaches the windows: the main window takes it, and
+// the others follow the main window. Fullscreen takes the largest zoom the
+// window holds once it fills the screen; a window keeps the player's.
 void ViewControl::show()
 {
-    int n = m_zoom;
+    int n = m_chosen;
     if (m_window.isFullScreen()) {
         const qreal scale = m_window.devicePixelRatio();
         n = zoom::fitting(m_window.size() * scale, scale, twips::toPixels(m_window.place()).size());
     }
     m_window.setZoom(n);
-    for (ZoomedWindow *companion : m_window.companions()) {
-        companion->setZoom(n);
-        companion->placeBeside(m_window);
-    }
     updateActions();
 }
 

@@ -14,9 +14,9 @@ class QAction;
 class QScreen;
 
 // How big the game is shown: the player's zoom, kept in the settings, or in
-// fullscreen the largest that fills the screen, handed to all three windows
-// at once. Its keys (Ctrl+1 ... Ctrl+9, F11, and Escape to leave fullscreen)
-// work in every window.
+// fullscreen the largest that fills the screen, given to the main window,
+// which the others follow. Its keys (Ctrl+1 ... Ctrl+9, F11, and Escape to
+// leave fullscreen) work in every window.
 class ViewControl : public QObject
 {
     Q_OBJECT
@@ -49,7 +49,9 @@ private:
 
     MainWindow &m_window;
     Settings &m_settings;
-    int m_zoom = 1;
+    // The player's zoom out of fullscreen: the settings keep it only once
+    // chosen, and it shrinks on a screen that cannot hold it.
+    int m_chosen = 1;
     QPoint m_windowedAt; // where the window's inside stood out of fullscreen
     std::array<QAction *, zoom::largest> m_zoomActions{};
     QAction *m_fullScreen = nullptr;

@@ -211,8 +211,7 @@ ItemsWindow *MainWindow::itemsWindow()
     if (!m_items) {
         m_items = new ItemsWindow(m_game, this);
         m_items->addActions(m_shared);
-        m_items->setZoom(zoom());
-        m_items->placeBeside(*this);
+        m_items->follow(*this);
         connect(m_items, &ItemsWindow::frameClosed, this, &MainWindow::closeRequested);
         // The item in hand is used where the player clicks next: on the
         // picture, or, while it is hidden, after Look around.
@@ -232,8 +231,7 @@ MemoWindow *MainWindow::memoWindow()
         m_memo.create();
         m_memoWindow = new MemoWindow(m_memo, this);
         m_memoWindow->addActions(m_shared);
-        m_memoWindow->setZoom(zoom());
-        m_memoWindow->placeBeside(*this);
+        m_memoWindow->follow(*this);
         connect(m_memoWindow, &MemoWindow::frameClosed, this, &MainWindow::closeRequested);
     }
     return m_memoWindow;

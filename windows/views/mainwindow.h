@@ -36,8 +36,6 @@ public:
     MemoPad &memoPad() { return m_memo; }
     ItemsWindow *itemsWindow();
     MemoWindow *memoWindow();
-    // The companions made so far.
-    QList<ZoomedWindow *> companions() const;
     // Keys that work in all three windows.
     void shareActions(const QList<QAction *> &actions);
 
@@ -91,6 +89,8 @@ protected:
     void zoomChanged() override;
 
 private:
+    // The companions made so far.
+    QList<ZoomedWindow *> companions() const;
     QPushButton *commandButton(const char *name, int top);
     void beginCommand();
     void lookAround();

@@ -35,7 +35,6 @@ int captionRoom(const QString &caption, int n)
 ZoomedBox::ZoomedBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons,
                      ZoomedWindow *window, QWidget *parent)
     : QMessageBox(icon, title, text, buttons, parent ? parent : window)
-    , m_zoom(window->zoom())
 {
     window->dressPopup(this);
 }
@@ -43,7 +42,7 @@ ZoomedBox::ZoomedBox(Icon icon, const QString &title, const QString &text, Stand
 void ZoomedBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
-    fit(this, m_zoom);
+    fit(this, zoomOf(this));
 }
 
 bool ZoomedBox::event(QEvent *event)
@@ -52,7 +51,7 @@ bool ZoomedBox::event(QEvent *event)
     // A shown box sizes itself at the toolkit's width again whenever its
     // layout asks, as it does once the desktop has placed it.
     if (event->type() == QEvent::LayoutRequest && isVisible())
-        fit(this, m_zoom);
+        fit(this, zoomOf(this));
     return handled;
 }
 
@@ -106,14 +105,13 @@ bool BoxZoom::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QMessageBox *>(watched);
     if (!box || !box->isWindow() || qobject_cast<ZoomedBox *>(box))
         return false;
-    const char *zoomed = "kolvaneZoom";
-    if (laidOut && (!box->isVisible() || !box->property(zoomed).isValid()))
+    const char *dressed = "kolvaneDressed";
+    if (laidOut && (!box->isVisible() || !box->property(dressed).toBool()))
         return false;
+    const ZoomedWindow *over = zoomedWindowOf(box);
+    const int n = over ? over->zoom() : m_zoom;
     if (!laidOut) {
-        const auto *over =
-            box->parentWidget() ? qobject_cast<const ZoomedWindow *>(box->parentWidget()->window()) : nullptr;
-        const int n = over ? over->zoom() : m_zoom;
-        box->setProperty(zoomed, n);
+        box->setProperty(dressed, true);
         if (over) {
             over->dressPopup(box);
         } else {
@@ -127,6 +125,6 @@ bool BoxZoom::eventFilter(QObject *watched, QEvent *event)
     m_showing = true;
     QCoreApplication::sendEvent(box, event);
     m_showing = false;
-    ZoomedBox::fit(box, box->property(zoomed).toInt());
+    ZoomedBox::fit(box, n);
     return true;
 }

@@ -22,15 +22,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
-
-private:
-    int m_zoom;
 };
 
 // The boxes the game does not make itself at the game's zoom too: Qt's own
 // About box, at the zoom of the window it stands over, and a box that comes
 // before any window (another game already plays here) at `zoom`, the zoom
-// the game would start at. Watches the whole application.
+// the game would start at, as no window has one yet. Watches the whole
+// application.
 class BoxZoom : public QObject
 {
     Q_OBJECT

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <type_traits>
-#include <utility>
 #include <variant>
 
 namespace {
@@ -99,10 +98,10 @@ int ZoomedStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
     const int at1 = QProxyStyle::pixelMetric(metric, option, widget);
     // A list's rows keep their words clear of the focus frame drawn inside
     // them; the style's own margin is narrower than the game's frame.
-    if (metric == PM_FocusFrameHMargin && !m_atOne && qobject_cast<const QAbstractItemView *>(widget))
+    if (metric == PM_FocusFrameHMargin && qobject_cast<const QAbstractItemView *>(widget))
         return qMax(at1 * m_zoom, marks::focusFrameWidth(m_zoom));
     // Negative values are not lengths but "ask the layout".
-    return m_atOne || at1 <= 0 ? at1 : at1 * m_zoom;
+    return at1 <= 0 ? at1 : at1 * m_zoom;
 }
 
 int ZoomedStyle::layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
@@ -110,29 +109,27 @@ int ZoomedStyle::layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::C
                                const QWidget *widget) const
 {
     const int at1 = QProxyStyle::layoutSpacing(control1, control2, orientation, option, widget);
-    return m_atOne || at1 <= 0 ? at1 : at1 * m_zoom;
+    return at1 <= 0 ? at1 : at1 * m_zoom;
 }
 
 // Styles add fixed pixels and minimum widths of their own to what they are
-// given, so the size is asked for at 1x and multiplied.
+// given, so the size is asked of the style at 1x and multiplied.
 QSize ZoomedStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
                                     const QWidget *widget) const
 {
-    if (type == CT_ItemViewItem && !m_atOne) {
+    if (type == CT_ItemViewItem) {
         // Room above and below a row's words for the focus frame.
         const QSize row = QProxyStyle::sizeFromContents(type, option, contents, widget);
         return row.isValid() ? row + QSize(0, 2 * marks::focusFrameWidth(m_zoom)) : row;
     }
-    if (m_zoom == 1 || m_atOne)
+    if (m_zoom == 1)
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
     OptionCopy copy = atOne(option, widget, m_zoom);
     const QStyleOption *small = held(copy);
     if (!small)
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
     const QSize in((contents.width() + m_zoom - 1) / m_zoom, (contents.height() + m_zoom - 1) / m_zoom);
-    const bool was = std::exchange(m_atOne, true);
-    const QSize out = QProxyStyle::sizeFromContents(type, small, in, widget);
-    m_atOne = was;
+    const QSize out = unzoomed()->QProxyStyle::sizeFromContents(type, small, in, widget);
     return QSize(out.width() < 0 ? out.width() : out.width() * m_zoom,
                  out.height() < 0 ? out.height() : out.height() * m_zoom);
 }
@@ -148,6 +145,13 @@ QIcon ZoomedStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     return QIcon(QPixmap::fromImage(zoom::pixels(at1.pixmap(QSize(side, side), 1.0).toImage(), m_zoom)));
 }
 
+// The style at 1x, whose base style asks it, not this one, for the sizes of
+// the parts it draws and measures.
+const ZoomedStyle *ZoomedStyle::unzoomed()
+{
+    return at(1);
+}
+
 template<typename Draw>
 QImage ZoomedStyle::blownUp(QSize size, Draw draw) const
 {
@@ -155,9 +159,7 @@ QImage ZoomedStyle::blownUp(QSize size, Draw draw) const
     image.fill(Qt::transparent);
     {
         QPainter small(&image);
-        const bool was = std::exchange(m_atOne, true);
         draw(&small);
-        m_atOne = was;
     }
     return zoom::pixels(image, m_zoom);
 }
@@ -167,7 +169,7 @@ void ZoomedStyle::drawControl(ControlElement element, const QStyleOption *option
                               const QWidget *widget) const
 {
     if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-        element == CE_MenuItem && item && m_zoom > 1 && !m_atOne) {
+        element == CE_MenuItem && item && m_zoom > 1) {
         drawMenuItem(*item, painter, widget);
         return;
     }
@@ -199,7 +201,8 @@ void ZoomedStyle::drawMenuItem(const QStyleOptionMenuItem &item, QPainter *paint
     QStyleOptionMenuItem smallBare(small);
     smallBare.checkType = QStyleOptionMenuItem::NotCheckable;
     const auto drawn = [&](const QStyleOptionMenuItem &option) {
-        return blownUp(small.rect.size(), [&](QPainter *p) { QProxyStyle::drawControl(CE_MenuItem, &option, p, widget); });
+        return blownUp(small.rect.size(),
+                       [&](QPainter *p) { unzoomed()->QProxyStyle::drawControl(CE_MenuItem, &option, p, widget); });
     };
     QImage mark = drawn(small);
     const QImage without = drawn(smallBare);
@@ -220,14 +223,16 @@ void ZoomedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
                                      const QWidget *widget) const
 {
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
-    if (control != CC_ScrollBar || !bar || m_zoom == 1 || m_atOne) {
+    if (control != CC_ScrollBar || !bar || m_zoom == 1) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
     QStyleOptionSlider small(*bar);
     small.rect = QRect(QPoint(0, 0), (bar->rect.size() + QSize(m_zoom - 1, m_zoom - 1)) / m_zoom);
     small.fontMetrics = QFontMetrics(shrunk(widget ? widget->font() : QApplication::font(), m_zoom));
-    const QImage shown = blownUp(small.rect.size(), [&](QPainter *p) { QProxyStyle::drawComplexControl(control, &small, p, widget); });
+    const QImage shown = blownUp(small.rect.size(), [&](QPainter *p) {
+        unzoomed()->QProxyStyle::drawComplexControl(control, &small, p, widget);
+    });
     painter->save();
     painter->setClipRect(bar->rect, Qt::IntersectClip);
     painter->drawImage(bar->rect.topLeft(), shown);
@@ -239,12 +244,13 @@ void ZoomedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 {
     // Arrows, such as a submenu's, come at a size of the style's choosing,
     // whatever room they are given: drawn at 1x, they are shown in blocks.
-    if (element >= PE_IndicatorArrowDown && element <= PE_IndicatorArrowUp && m_zoom > 1 && !m_atOne) {
+    if (element >= PE_IndicatorArrowDown && element <= PE_IndicatorArrowUp && m_zoom > 1) {
         const QSize size = option->rect.size() / m_zoom;
         if (!size.isEmpty()) {
             QStyleOption small(*option);
             small.rect = QRect(QPoint(0, 0), size);
-            const QImage shown = blownUp(size, [&](QPainter *p) { QProxyStyle::drawPrimitive(element, &small, p, widget); });
+            const QImage shown =
+                blownUp(size, [&](QPainter *p) { unzoomed()->QProxyStyle::drawPrimitive(element, &small, p, widget); });
             painter->drawImage(option->rect.topLeft() + QPoint(option->rect.width() - shown.width(),
                                                                option->rect.height() - shown.height()) / 2,
                                shown);

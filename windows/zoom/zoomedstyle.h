@@ -41,11 +41,11 @@ public:
 private:
     explicit ZoomedStyle(int n);
 
+    static const ZoomedStyle *unzoomed();
     // What `draw` paints into an image of `size` at 1x, n times as large.
     template<typename Draw>
     QImage blownUp(QSize size, Draw draw) const;
     void drawMenuItem(const QStyleOptionMenuItem &item, QPainter *painter, const QWidget *widget) const;
 
     int m_zoom;
-    mutable bool m_atOne = false; // the desktop's style is asking, for a size at 1x
 };

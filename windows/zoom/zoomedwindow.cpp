@@ -160,6 +160,17 @@ void ZoomedWindow::setZoom(int n)
         layOut(it.key(), it.value());
     zoomChanged();
     update();
+    emit zoomSet(m_zoom);
+}
+
+void ZoomedWindow::follow(const ZoomedWindow &leader)
+{
+    const auto catchUp = [this, &leader] {
+        setZoom(leader.zoom());
+        placeBeside(leader);
+    };
+    connect(&leader, &ZoomedWindow::zoomSet, this, catchUp);
+    catchUp();
 }
 
 void ZoomedWindow::dressPopup(QWidget *popup) const
@@ -200,8 +211,17 @@ void ZoomedWindow::keepOnScreen(QRect client)
     setGeometry(client);
 }
 
+const ZoomedWindow *zoomedWindowOf(const QWidget *widget)
+{
+    for (const QWidget *at = widget; at; at = at->window()->parentWidget()) {
+        if (const auto *window = qobject_cast<const ZoomedWindow *>(at->window()))
+            return window;
+    }
+    return nullptr;
+}
+
 int zoomOf(const QWidget *widget)
 {
-    const auto *window = widget ? qobject_cast<const ZoomedWindow *>(widget->window()) : nullptr;
+    const ZoomedWindow *window = zoomedWindowOf(widget);
     return window ? window->zoom() : 1;
 }

@@ -21,8 +21,12 @@ public:
     int zoom() const { return m_zoom; }
     // Shows the window and its children at zoom n: once when they are made,
     // and again whenever the zoom changes. A window in fullscreen keeps the
-    // size it was given and has its game centred in it.
+    // size it was given and has its game centred in it. Only the main window
+    // is given a zoom; every other window follows it.
     void setZoom(int n);
+    // Shows this window at `leader`'s zoom and beside it, from now on and
+    // whenever the leader's zoom is set. Called once its children are made.
+    void follow(const ZoomedWindow &leader);
     // Where the game's 1x origin lies in the window: zero unless it is
     // centred on a fullscreen window.
     QPoint origin() const { return m_origin; }
@@ -34,6 +38,9 @@ public:
     // Puts the window at its own place, or, over a fullscreen `main` window,
     // where it would stand beside the game centred in it.
     void placeBeside(const ZoomedWindow &main);
+
+signals:
+    void zoomSet(int n);
 
 protected:
     ZoomedWindow(const QRect &twips, QWidget *parent);
@@ -69,6 +76,9 @@ private:
     bool m_painted = false;
 };
 
-// The zoom of the game window `widget` stands in; 1 outside one. Whatever
-// is drawn inside a window reads its zoom here, and keeps no copy.
+// The game window `widget` stands in, or, for a box or menu, the one it was
+// opened over; null outside the game's windows.
+const ZoomedWindow *zoomedWindowOf(const QWidget *widget);
+// The zoom of that window; 1 outside one. Whatever is drawn inside a window,
+// or over it, reads its zoom here, and keeps no copy.
 int zoomOf(const QWidget *widget);
