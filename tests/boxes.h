@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -20,6 +21,9 @@ public:
     }
 
     void setAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }
+    // Leaves alone the boxes of other games that a test plays at the same
+    // time: each game's answerer takes only those over its own windows.
+    void answerOnlyOver(QWidget *window) { m_over = window; }
 
     QStringList texts;
     QStringList titles;
@@ -31,7 +35,7 @@ private:
     void answerOpenBox()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || !standsOverItsGame(box))
             return;
         texts << box->text();
         titles << box->windowTitle();
@@ -44,6 +48,18 @@ private:
         button->click();
     }
 
+    bool standsOverItsGame(const QWidget *box) const
+    {
+        if (!m_over)
+            return true;
+        for (const QWidget *under = box->parentWidget(); under; under = under->parentWidget()) {
+            if (under == m_over)
+                return true;
+        }
+        return false;
+    }
+
     QMessageBox::StandardButton m_answer;
+    QPointer<QWidget> m_over;
     QTimer m_timer;
 };

@@ -17,6 +17,8 @@ GameWindow::GameWindow(Boxes boxes)
     : m_boxes(boxes == Boxes::Answered ? new BoxAnswerer : nullptr)
 {
     m_assembly = new GameAssembly(Settings::load(), language(), [this](int status) { m_exits << status; });
+    if (m_boxes)
+        m_boxes->answerOnlyOver(&window());
     window().show();
     m_exposed = QTest::qWaitForWindowExposed(&window());
 }
