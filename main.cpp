@@ -14,7 +14,6 @@
 #include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QLocale>
-#include <QLockFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -118,7 +117,6 @@ std::optional<QString> readCommandLine(const QCoreApplication &app, const Settin
 
 void nameTheApplication()
 {
-    // Also the name in the lock file, by which a live holder is told from a stale lock.
     QCoreApplication::setApplicationName(QStringLiteral("kolvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KOLVANE_VERSION));
 }
@@ -165,7 +163,7 @@ int main(int argc, char *argv[])
         settings.save();
     }
 
-    QLockFile lock(QStringLiteral("kolvane.lock"));
+    PlayFolderLock lock(QStringLiteral("kolvane.lock"));
     // The game ends where it stands, but its lock must go: on a home folder
     // shared between machines a lock left behind looks like a live one.
     const auto end = [&lock](int status) {

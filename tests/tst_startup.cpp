@@ -36,6 +36,7 @@ private slots:
     void aSecondGameInTheSameFolderSaysSoAndDoesNotStart();
     void aClaimOnAFolderInPlayFailsWithABox();
     void aGameThatCrashedDoesNotBlockTheNext();
+    void aLockGoesWithItsGameButNeverTakesAnothersAlong();
     void aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed_data();
     void aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed();
     void aGameEndedByASignalTakesItsLockAlong_data();
@@ -138,7 +139,7 @@ void StartupTest::aClaimOnAFolderInPlayFailsWithABox()
     startGame();
     QTRY_VERIFY(QFileInfo::exists(lockName));
 
-    QLockFile lock(lockName);
+    PlayFolderLock lock(lockName);
     BoxAnswerer answerer;
     QVERIFY(!claimPlayFolder(lock));
     QVERIFY(!lock.isLocked());
@@ -154,11 +155,31 @@ void StartupTest::aGameThatCrashedDoesNotBlockTheNext()
     QVERIFY(crashing->waitForFinished());
     QVERIFY(QFileInfo::exists(lockName));
 
-    QLockFile lock(lockName);
+    PlayFolderLock lock(lockName);
     BoxAnswerer answerer;
     QVERIFY(claimPlayFolder(lock));
     QVERIFY(lock.isLocked());
     QVERIFY(answerer.texts.isEmpty());
+}
+
+void StartupTest::aLockGoesWithItsGameButNeverTakesAnothersAlong()
+{
+    {
+        PlayFolderLock lock(lockName);
+        QVERIFY(claimPlayFolder(lock));
+    }
+    QVERIFY(!QFileInfo::exists(lockName));
+
+    // Removed by hand while the game played, and made again by the next.
+    PlayFolderLock lock(lockName);
+    QVERIFY(claimPlayFolder(lock));
+    QVERIFY(QFile::remove(lockName));
+    PlayFolderLock next(lockName);
+    QVERIFY(claimPlayFolder(next));
+    lock.unlock();
+    QVERIFY(!lock.isLocked());
+    QVERIFY(QFileInfo::exists(lockName));
+    QVERIFY(next.isLocked());
 }
 
 void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed_data()
@@ -258,7 +279,7 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
         });
     }
 
-    QLockFile lock(lockName);
+    PlayFolderLock lock(lockName);
     BoxAnswerer answerer;
     QElapsedTimer clock;
     clock.start();
@@ -277,9 +298,17 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
         QVERIFY(lock.isLocked());
         QCOMPARE(answerer.texts, QStringList());
         QVERIFY(QFileInfo(lockName).isFile() && !QFileInfo(lockName).isSymLink());
+        // Written so that an earlier game, which read it through QLockFile, still does.
         qint64 pid = 0;
-        QVERIFY(lock.getLockInfo(&pid, nullptr, nullptr));
+        QString host;
+        QString program;
+        QVERIFY(QLockFile(lockName).getLockInfo(&pid, &host, &program));
         QCOMPARE(pid, QCoreApplication::applicationPid());
+        QCOMPARE(host, QSysInfo::machineHostName());
+        QCOMPARE(program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        lock.unlock();
+        QVERIFY(!lock.isLocked());
+        QVERIFY(!QFileInfo::exists(lockName));
     } else {
         QCOMPARE(claimed, outcome == u"plays");
         QVERIFY(!lock.isLocked());

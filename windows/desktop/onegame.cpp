@@ -4,13 +4,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -44,27 +44,41 @@ Found removed(int result)
     return {result == 0 || errno == ENOENT ? Found::Nothing : whenNotRemoved(), {}};
 }
 
-// QLockFile writes the holder's process id, program and host name, and
-// since Qt 5.10 the machine's and the boot's ids, a line each.
+// What a lock file says about the game that holds it: its process id, the
+// file name of its program, the host's name, the machine's id and the boot's
+// id, one a line, each line ended by a newline. QLockFile wrote this layout,
+// which earlier versions of the game used, so their locks are read here and
+// they read ours. Locks older than Qt 5.10 stop after the host's name.
 struct Holder
 {
-    bool valid = false;
+    qint64 pid = 0;
+    QString program;
     QString host;
     QByteArray machine;
-};
+    QByteArray boot;
 
-Holder holderOf(const QByteArray &bytes)
-{
-    Holder out;
-    const QList<QByteArray> lines = bytes.split('\n');
-    bool ok = false;
-    if (lines.size() < 4 || lines[0].toLongLong(&ok) <= 0 || !ok)
-        return out;
-    out.valid = true;
-    out.host = QString::fromUtf8(lines[2]);
-    out.machine = lines[3];
-    return out;
-}
+    static Holder ofThisGame()
+    {
+        return {QCoreApplication::applicationPid(), QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                QSysInfo::machineHostName(), QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId()};
+    }
+
+    static std::optional<Holder> read(const QByteArray &bytes)
+    {
+        const QList<QByteArray> lines = bytes.split('\n');
+        bool ok = false;
+        const qint64 pid = lines[0].toLongLong(&ok);
+        if (lines.size() < 4 || pid <= 0 || !ok)
+            return std::nullopt;
+        return Holder{pid, QString::fromUtf8(lines[1]), QString::fromUtf8(lines[2]), lines[3], lines.value(4)};
+    }
+
+    QByteArray bytes() const
+    {
+        return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n' + machine + '\n'
+               + boot + '\n';
+    }
+};
 
 bool isThisMachine(const Holder &holder)
 {
@@ -74,10 +88,30 @@ bool isThisMachine(const Holder &holder)
     return holder.host.isEmpty() || holder.host == QSysInfo::machineHostName();
 }
 
+// Where the file system has no flock(), the holder's process id is all there
+// is to go by: a process of that number and program, since the machine last
+// started.
+bool runsHere(const Holder &holder)
+{
+    const QByteArray boot = QSysInfo::bootUniqueId();
+    if (!holder.boot.isEmpty() && !boot.isEmpty() && holder.boot != boot)
+        return false;
+    const QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(holder.pid)).symLinkTarget();
+    return !program.isEmpty() && QFileInfo(program).fileName() == holder.program;
+}
+
+bool isSameFile(int fd, const QByteArray &name)
+{
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && opened.st_ino == named.st_ino
+           && opened.st_dev == named.st_dev;
+}
+
 // A regular file. A running game keeps its lock locked with flock(), which
 // tells a live holder on this machine from a lock that was left behind,
-// whatever the file holds. One that was left is removed while it is locked
-// here, as QLockFile does, so that no other game takes it over meanwhile.
+// whatever the file holds and however old it is: a game is played for hours. One that was left is removed while it is locked
+// here, so that no other game takes it over meanwhile.
 Found lookAtFile(const QByteArray &name)
 {
     // A game that has just made its lock may not have written it yet.
@@ -87,27 +121,27 @@ Found lookAtFile(const QByteArray &name)
         const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             return errno == ENOENT ? Found{} : removed(::unlink(name.constData()));
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (!locked && errno == EWOULDBLOCK) {
             ::close(fd);
-            // Where flock() does not work, QLockFile's own look decides.
-            return {held ? Found::Held : Found::Nothing, {}};
+            return {Found::Held, {}};
         }
         char buffer[4096];
         const ssize_t size = ::read(fd, buffer, sizeof buffer);
-        const Holder holder = holderOf(QByteArray(buffer, qMax<ssize_t>(size, 0)));
+        const std::optional<Holder> holder = Holder::read(QByteArray(buffer, qMax<ssize_t>(size, 0)));
+        const bool same = isSameFile(fd, name);
         struct stat opened = {};
-        struct stat named = {};
-        const bool same = ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0
-                          && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
-        const bool young = QDateTime::fromSecsSinceEpoch(opened.st_mtim.tv_sec).msecsTo(QDateTime::currentDateTime())
-                           < startingGameMs;
+        const bool young = ::fstat(fd, &opened) == 0
+                           && QDateTime::fromSecsSinceEpoch(opened.st_mtim.tv_sec).msecsTo(QDateTime::currentDateTime())
+                                  < startingGameMs;
         Found found;
         bool again = !same;
-        if (same && holder.valid && !isThisMachine(holder))
-            found = {Found::OtherMachine, holder.host};
-        else if (same && !holder.valid && young && look * pauseMs < startingGameMs)
+        if (same && holder && !isThisMachine(*holder))
+            found = {Found::OtherMachine, holder->host};
+        else if (same && !holder && young && look * pauseMs < startingGameMs)
             again = true;
+        else if (same && !locked && holder && runsHere(*holder))
+            found = {Found::Held, {}};
         else if (same)
             found = removed(::unlink(name.constData()));
         ::close(fd);
@@ -140,22 +174,74 @@ void tell(const QString &text)
 
 } // namespace
 
-bool claimPlayFolder(QLockFile &lock)
+PlayFolderLock::PlayFolderLock(const QString &fileName)
+    : m_fileName(QFileInfo(fileName).absoluteFilePath())
 {
-    // A game is played for hours: only a holder that no longer runs makes the
-    // lock stale, never its age.
-    lock.setStaleLockTime(0);
-    const QString file = QDir::toNativeSeparators(QFileInfo(lock.fileName()).absoluteFilePath());
+}
+
+PlayFolderLock::~PlayFolderLock()
+{
+    unlock();
+}
+
+PlayFolderLock::Result PlayFolderLock::tryLock()
+{
+    if (m_fd >= 0)
+        return Result::Locked;
+    const QByteArray name = QFile::encodeName(m_fileName);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? Result::AlreadyThere : Result::CannotWrite;
+    // Another game that is starting may be looking into it right now: it
+    // lets go at once, as it finds it empty and new.
+    for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; ++tries) {
+        if (tries == 50) {
+            ::unlink(name.constData());
+            ::close(fd);
+            return Result::AlreadyThere;
+        }
+        QThread::msleep(10);
+    }
+    // The flock() is what keeps other games out; a full disk that leaves the
+    // file empty only keeps the holder from being named.
+    const QByteArray facts = Holder::ofThisGame().bytes();
+    if (::write(fd, facts.constData(), size_t(facts.size())) != facts.size())
+        std::fprintf(stderr, "kolvane: could not write %s\n", name.constData());
+    m_fd = fd;
+    return Result::Locked;
+}
+
+void PlayFolderLock::unlock()
+{
+    if (m_fd < 0)
+        return;
+    // Someone may have removed the file by hand, and another game made its
+    // own in its place: that one is not ours to remove.
+    const QByteArray name = QFile::encodeName(m_fileName);
+    if (isSameFile(m_fd, name))
+        ::unlink(name.constData());
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+bool claimPlayFolder(PlayFolderLock &lock)
+{
+    const QString file = QDir::toNativeSeparators(lock.fileName());
     const QString folder = QDir::toNativeSeparators(QFileInfo(lock.fileName()).absolutePath());
 
     Found found = lookAt(lock.fileName());
     if (found.kind == Found::Nothing) {
-        if (lock.tryLock())
+        switch (lock.tryLock()) {
+        case PlayFolderLock::Result::Locked:
             return true;
-        if (lock.error() == QLockFile::LockFailedError)
+        case PlayFolderLock::Result::AlreadyThere:
+            // Another game made it since we looked.
             found.kind = Found::Held;
-        else
+            break;
+        case PlayFolderLock::Result::CannotWrite:
             found.kind = Found::Unwritable;
+            break;
+        }
     }
 
     switch (found.kind) {

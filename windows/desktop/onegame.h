@@ -1,6 +1,36 @@
 #pragma once
 
-class QLockFile;
+#include <QString>
+
+// The lock file that says a game plays in its folder. The game makes it and
+// keeps it locked with flock() for its whole life: that lock, not what the
+// file says, tells a running game from a file that was left behind. It goes
+// with unlock() and with this object.
+class PlayFolderLock
+{
+public:
+    enum class Result : quint8 {
+        Locked,
+        AlreadyThere,  // something stands at the file's place
+        CannotWrite,   // the folder cannot be written, or the disk is full
+    };
+
+    explicit PlayFolderLock(const QString &fileName);
+    ~PlayFolderLock();
+    PlayFolderLock(const PlayFolderLock &) = delete;
+    PlayFolderLock &operator=(const PlayFolderLock &) = delete;
+
+    // The whole path, as the folder was when the lock was made.
+    QString fileName() const { return m_fileName; }
+    bool isLocked() const { return m_fd >= 0; }
+    // Makes the file where nothing stands yet; never takes over one that does.
+    Result tryLock();
+    void unlock();
+
+private:
+    QString m_fileName;
+    int m_fd = -1;
+};
 
 // One game per play folder: two games there would each load the memo, and
 // the second to save would wipe out the notes of the first.
@@ -16,4 +46,4 @@ class QLockFile;
 // power cut, a full disk), a link, a pipe, an empty folder. Where no lock can
 // be made at all (a folder the player cannot write, which cannot keep a
 // memo either), a box says so and the game goes on without one.
-bool claimPlayFolder(QLockFile &lock);
+bool claimPlayFolder(PlayFolderLock &lock);
