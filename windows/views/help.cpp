@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -36,16 +35,9 @@ QString licenceFolder()
 } // namespace
 
 Help::Help(ZoomedWindow &mainWindow)
-    : QObject(&mainWindow)
-    , m_main(mainWindow)
+    : Reading(QStringLiteral("help"), windowPlaces::sform, QRect(5760, 5445, 1455, 375), key, mainWindow)
 {
-    m_action = new QAction(this);
-    m_action->setObjectName(QStringLiteral("helpAction"));
-    m_action->setShortcut(key);
-    connect(m_action, &QAction::triggered, this, &Help::open);
-    mainWindow.addAction(m_action);
-    mainWindow.installEventFilter(this);
-    retranslate();
+    Help::retranslate();
 }
 
 QString Help::text()
@@ -111,62 +103,41 @@ QString Help::text()
     return html;
 }
 
-QWidget *Help::window() const
+QList<QWidget *> Help::build(ReadingWindow &window)
 {
-    return m_window;
+    // Read-only text rather than a browser, which screen readers take
+    // for a label and read no further than its name.
+    m_text = new QTextEdit(&window);
+    m_text->setObjectName(QStringLiteral("helpText"));
+    window.placeAt(m_text, 120, 120, 7215, 5205);
+    window.setGothic(m_text, 10.5);
+    m_text->setReadOnly(true);
+    // A caret that the arrows move is what a screen reader reads by,
+    // line by line.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    m_aboutQt = new QPushButton(&window);
+    m_aboutQt->setObjectName(QStringLiteral("aboutQt"));
+    m_aboutQt->setAutoDefault(false);
+    window.placeAt(m_aboutQt, 3960, 5445, 1455, 375);
+    connect(m_aboutQt, &QPushButton::clicked, &window, [parent = &window] { QMessageBox::aboutQt(parent); });
+    return {m_text, m_aboutQt};
 }
 
-void Help::open()
+// The paths and the language are those of now.
+void Help::fill()
 {
-    if (!m_window) {
-        m_window = new ReadingWindow(QStringLiteral("help"), windowPlaces::sform, m_main);
-
-        // Read-only text rather than a browser, which screen readers take
-        // for a label and read no further than its name.
-        m_text = new QTextEdit(m_window);
-        m_text->setObjectName(QStringLiteral("helpText"));
-        m_window->placeAt(m_text, 120, 120, 7215, 5205);
-        m_window->setGothic(m_text, 10.5);
-        m_text->setReadOnly(true);
-        // A caret that the arrows move is what a screen reader reads by,
-        // line by line.
-        m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-        m_aboutQt = new QPushButton(m_window);
-        m_aboutQt->setObjectName(QStringLiteral("aboutQt"));
-        m_aboutQt->setAutoDefault(false);
-        m_window->placeAt(m_aboutQt, 3960, 5445, 1455, 375);
-        connect(m_aboutQt, &QPushButton::clicked, m_window, [this] { QMessageBox::aboutQt(m_window); });
-        m_close = new QPushButton(m_window);
-        m_close->setObjectName(QStringLiteral("helpClose"));
-        m_close->setAutoDefault(false);
-        m_window->placeAt(m_close, 5760, 5445, 1455, 375);
-        connect(m_close, &QPushButton::clicked, m_window, &QWidget::close);
-        m_window->setTabOrder(m_text, m_aboutQt);
-        m_window->setTabOrder(m_aboutQt, m_close);
-    }
-    // The paths and the language are those of now.
-    retranslate();
     m_text->setHtml(text());
-    m_window->open();
-    m_text->setFocus();
-}
-
-bool Help::eventFilter(QObject *, QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    return false;
 }
 
 void Help::retranslate()
 {
-    m_action->setText(tr("ヘルプとバージョン情報"));
-    if (!m_window)
+    action()->setText(tr("ヘルプとバージョン情報"));
+    if (!window())
         return;
-    m_window->setWindowTitle(tr("ヘルプ"));
+    window()->setWindowTitle(tr("ヘルプ"));
     m_text->setAccessibleName(tr("ヘルプ"));
     m_aboutQt->setText(tr("Qt について"));
-    m_close->setText(tr("閉じる"));
+    closeButton()->setText(tr("閉じる"));
 }

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QObject>
-#include <QStringList>
-#include <QWidget>
+#include "windows/views/reading.h"
 
-class QAction;
+#include <QStringList>
+
 class QListWidget;
-class QPushButton;
-class ReadingWindow;
-class ZoomedWindow;
 
 // The back log: every text the message line and the game's boxes showed in
 // this run, oldest first, as they were shown. Reading it changes nothing in
 // the game.
-class History : public QObject
+class History : public Reading
 {
     Q_OBJECT
 
@@ -28,24 +24,15 @@ public:
     void setOpening(const QString &text);
     const QStringList &texts() const { return m_texts; }
 
-    QAction *action() const { return m_action; }
-    // Made when first opened.
-    QWidget *window() const;
-    void open();
-
     static constexpr int key = Qt::Key_L;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QList<QWidget *> build(ReadingWindow &window) override;
+    void fill() override;
+    void retranslate() override;
 
 private:
-    void retranslate();
-
-    ZoomedWindow &m_main;
     QStringList m_texts;
     bool m_opening = false;
-    QAction *m_action = nullptr;
-    ReadingWindow *m_window = nullptr;
     QListWidget *m_list = nullptr;
-    QPushButton *m_close = nullptr;
 };
