@@ -110,8 +110,9 @@ bool isSameFile(int fd, const QByteArray &name)
 
 // A regular file. A running game keeps its lock locked with flock(), which
 // tells a live holder on this machine from a lock that was left behind,
-// whatever the file holds and however old it is: a game is played for hours. One that was left is removed while it is locked
-// here, so that no other game takes it over meanwhile.
+// whatever the file holds and however old it is: a game is played for
+// hours. One that was left is removed while it is locked here, so that no
+// other game takes it over meanwhile.
 Found lookAtFile(const QByteArray &name)
 {
     // A game that has just made its lock may not have written it yet.

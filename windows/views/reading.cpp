@@ -41,6 +41,7 @@ void Reading::open()
         for (qsizetype i = 1; i < order.size(); ++i)
             QWidget::setTabOrder(order.at(i - 1), order.at(i));
         m_first = order.first();
+        m_window->follow(m_main);
     }
     retranslate();
     m_window->open();

@@ -9,10 +9,8 @@ ReadingWindow::ReadingWindow(const QString &name, const QRect &twips, ZoomedWind
     setObjectName(name);
 }
 
-// Modal, it is read and closed before the player can change the zoom again.
 void ReadingWindow::open()
 {
-    setZoom(m_main.zoom());
     placeBeside(m_main);
     bringUp();
 }

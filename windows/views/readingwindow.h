@@ -17,7 +17,7 @@ public:
     using ZoomedWindow::placeAt;
     using ZoomedWindow::setGothic;
 
-    // Shows it at the zoom the game is shown at now, beside the game.
+    // Shows it beside the game. Once filled it follows the game's zoom.
     void open();
 
 protected:
