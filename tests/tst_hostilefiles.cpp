@@ -457,12 +457,14 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
 {
     // `made`: a file with `content`, or something else in its place;
     // `settings`: what the game starts with; `complains`: whether stderr
-    // hears of it; `kept`: lines still there after the game saved a choice.
+    // hears of it; `kept`: lines still there after the game saved a choice;
+    // `saves`: whether that choice reaches the file at all.
     QTest::addColumn<QString>("made");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<Settings>("settings");
     QTest::addColumn<bool>("complains");
     QTest::addColumn<QByteArrayList>("kept");
+    QTest::addColumn<bool>("saves");
     const QString file = QStringLiteral("file");
     Settings two;
     two.zoom = 2;
@@ -473,53 +475,70 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     everything.volume = 40;
     everything.muted = true;
 
-    QTest::newRow("empty") << file << QByteArray() << Settings() << false << QByteArrayList();
+    QTest::newRow("empty") << file << QByteArray() << Settings() << false << QByteArrayList() << true;
     QTest::newRow("every setting good")
         << file
         << QByteArray("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
                       "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\ndescribeScenes=true\n")
-        << everything << false << QByteArrayList{"language=en", "volume=40", "muted=true"};
+        << everything << false << QByteArrayList{"language=en", "volume=40", "muted=true"} << true;
     QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true
-                                 << QByteArrayList();
-    QTest::newRow("zoom 0") << file << QByteArray("[General]\nzoom=0\n") << Settings() << true << QByteArrayList();
+                                 << QByteArrayList() << true;
+    QTest::newRow("zoom 0") << file << QByteArray("[General]\nzoom=0\n") << Settings() << true << QByteArrayList()
+                            << true;
     QTest::newRow("zoom negative") << file << QByteArray("[General]\nzoom=-2\n") << Settings() << true
-                                   << QByteArrayList();
+                                   << QByteArrayList() << true;
     QTest::newRow("zoom past the last key") << file << QByteArray("[General]\nzoom=10\n") << Settings() << true
-                                            << QByteArrayList();
+                                            << QByteArrayList() << true;
     QTest::newRow("zoom past 32 bits") << file << QByteArray("[General]\nzoom=4294967298\n") << Settings() << true
-                                       << QByteArrayList();
+                                       << QByteArrayList() << true;
     // Qt's own reading would make whatever the stream declares: here room
     // for four billion values, 128 GB.
     QTest::newRow("zoom a serialised value")
         << file << QByteArray("[General]\nzoom=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xfe)\n") << Settings() << true
-        << QByteArrayList();
+        << QByteArrayList() << true;
     QTest::newRow("fullscreen maybe") << file << QByteArray("[General]\nfullscreen=maybe\n") << Settings() << true
-                                      << QByteArrayList();
+                                      << QByteArrayList() << true;
     QTest::newRow("an unknown language") << file << QByteArray("[General]\nlanguage=xx\n") << Settings() << true
-                                         << QByteArrayList();
+                                         << QByteArrayList() << true;
     QTest::newRow("a list for a number") << file << QByteArray("[General]\nzoom=2, 3\n") << Settings() << true
-                                         << QByteArrayList();
+                                         << QByteArrayList() << true;
     QTest::newRow("volume past 100") << file << QByteArray("[General]\nvolume=101\n") << Settings() << true
-                                     << QByteArrayList();
+                                     << QByteArrayList() << true;
     QTest::newRow("volume negative") << file << QByteArray("[General]\nvolume=-1\n") << Settings() << true
-                                     << QByteArrayList();
+                                     << QByteArrayList() << true;
     QTest::newRow("volume in decibels") << file << QByteArray("[General]\nvolume=-6dB\n") << Settings() << true
-                                        << QByteArrayList();
+                                        << QByteArrayList() << true;
     QTest::newRow("muted maybe") << file << QByteArray("[General]\nmuted=maybe\n") << Settings() << true
-                                 << QByteArrayList();
+                                 << QByteArrayList() << true;
     QTest::newRow("one bad value among good ones")
-        << file << QByteArray("[General]\nzoom=2\nfullscreen=perhaps\n") << two << true << QByteArrayList();
+        << file << QByteArray("[General]\nzoom=2\nfullscreen=perhaps\n") << two << true << QByteArrayList()
+        << true;
     QTest::newRow("binary") << file << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe[=]\0zoom=\xff", 22) << Settings()
-                            << true << QByteArrayList();
+                            << true << QByteArrayList() << true;
     QTest::newRow("a comment, a key and a section of someone else's")
         << file << QByteArray("; mine\n[General]\nzoom=2\nbrightness=7\n[Elsewhere]\nkey=value\n") << two << false
-        << QByteArrayList{"; mine", "brightness=7", "[Elsewhere]", "key=value"};
+        << QByteArrayList{"; mine", "brightness=7", "[Elsewhere]", "key=value"} << true;
+    // What the game does not know goes back as it came, in whatever
+    // encoding and with whatever line ends; only its own lines are its own.
+    QTest::newRow("bytes that are not UTF-8 in what the game does not know")
+        << file << QByteArray("; caf\xe9\n[General]\nzoom=2\nname=\xff\xfe\n[\xc4rger]\nkey=\xe9t\xe9\n") << two
+        << false << QByteArrayList{"; caf\xe9", "name=\xff\xfe", "[\xc4rger]", "key=\xe9t\xe9"} << true;
+    QTest::newRow("CR LF line ends")
+        << file << QByteArray("; mine\r\n[General]\r\nzoom=2\r\nbrightness=7\r\n[Elsewhere]\r\nkey=value")
+        << two << false << QByteArrayList{"; mine\r", "brightness=7\r", "[Elsewhere]\r", "key=value\r"} << true;
+    // A file the game does not read whole is never written over, and
+    // neither is one a save would take past what it reads.
+    const QByteArray full = QByteArray("; mine\n[General]\nzoom=2\n").leftJustified(64 * 1024, ';');
+    QTest::newRow("64 KB") << file << full << two << false << QByteArrayList() << false;
+    QTest::newRow("a byte past 64 KB") << file << full + '\n' << Settings() << true << QByteArrayList() << false;
     QTest::newRow("larger than any settings") << file << QByteArray("[General]\nzoom=2\n").leftJustified(1 << 20, ';')
-                                              << Settings() << true << QByteArrayList();
-    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << Settings() << true << QByteArrayList();
-    QTest::newRow("a pipe") << QStringLiteral("pipe") << QByteArray() << Settings() << true << QByteArrayList();
+                                              << Settings() << true << QByteArrayList() << false;
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << Settings() << true << QByteArrayList()
+                              << false;
+    QTest::newRow("a pipe") << QStringLiteral("pipe") << QByteArray() << Settings() << true << QByteArrayList()
+                            << false;
     QTest::newRow("a link to a pipe") << QStringLiteral("link to pipe") << QByteArray() << Settings() << true
-                                      << QByteArrayList();
+                                      << QByteArrayList() << false;
 }
 
 void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
@@ -529,6 +548,7 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
     QFETCH(Settings, settings);
     QFETCH(bool, complains);
     QFETCH(QByteArrayList, kept);
+    QFETCH(bool, saves);
     PlayFolder folder;
     const QString path = folder.path(QStringLiteral("config/kolvane/kolvane.ini"));
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -566,16 +586,20 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
     else
         QCOMPARE(said, QByteArray());
 
-    // A choice is kept in a file, and only in one: anything else in its
-    // place is left as it is.
+    // A choice is kept in a file, and only in one the game reads whole:
+    // anything else in its place is left as it is.
     game.view().chooseZoom(3);
-    if (made == u"file") {
+    if (saves) {
         QCOMPARE(Settings::load().zoom, 3);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArrayList lines = file.readAll().split('\n');
         for (const QByteArray &line : kept)
-            QVERIFY2(lines.contains(line), line.constData());
+            QVERIFY2(lines.contains(line), line.toPercentEncoding(" ;=[]").constData());
+    } else if (made == u"file") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == content);
     } else {
         QVERIFY(!QFileInfo(path).isFile());
     }

@@ -79,10 +79,14 @@ struct IniLine
     QString value;
 };
 
-IniLine parseLine(QStringView line)
+// One line as the file has it, its end with it. Bytes that are not UTF-8
+// stand only in a line the game gives back as it came or in a value it does
+// not understand.
+IniLine parseLine(QByteArrayView line)
 {
     IniLine out;
-    const QStringView text = line.trimmed();
+    const QString whole = QString::fromUtf8(line);
+    const QStringView text = QStringView(whole).trimmed();
     if (text.isEmpty()) {
         out.kind = IniLine::Blank;
     } else if (text.startsWith(u';') || text.startsWith(u'#')) {
@@ -103,24 +107,26 @@ IniLine parseLine(QStringView line)
     return out;
 }
 
-QStringList lines(const QByteArray &bytes)
+// The file's lines, each with its end as it came: a save gives back the
+// ones the game does not know byte for byte.
+QList<QByteArrayView> lines(QByteArrayView bytes)
 {
-    QStringList out = QString::fromUtf8(bytes).split(u'\n');
-    for (QString &line : out) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    QList<QByteArrayView> out;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        const qsizetype size = end < 0 ? bytes.size() : end + 1;
+        out << bytes.first(size);
+        bytes = bytes.sliced(size);
     }
-    if (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
     return out;
 }
 
 // Keys before any section header belong to [General], as in QSettings.
-QHash<QString, QString> generalValues(const QStringList &lines, bool *bad)
+QHash<QString, QString> generalValues(const QList<QByteArrayView> &lines, bool *bad)
 {
     QHash<QString, QString> values;
     QString section = general;
-    for (const QString &line : lines) {
+    for (const QByteArrayView line : lines) {
         const IniLine parsed = parseLine(line);
         if (parsed.kind == IniLine::Bad)
             *bad = true;
@@ -213,7 +219,6 @@ Settings Settings::load()
     Settings out;
     bool bad = read.status != DiskRead::Ok && read.status != DiskRead::Missing;
     if (read.ok()) {
-        bad = !read.bytes.isValidUtf8();
         const QHash<QString, QString> values = generalValues(lines(read.bytes), &bad);
         // One bad value is told once, with the others.
         for (const Setting &row : rows) {
@@ -222,7 +227,29 @@ Settings Settings::load()
                 bad = true;
         }
     }
-    if (bad) {
+    // As with the memo: a file not read whole is left as it is, and the
+    // player learns that their choices last for this run only.
+    QString notRead;
+    switch (read.status) {
+    case DiskRead::Ok:
+    case DiskRead::Missing:
+        break;
+    case DiskRead::NotAFile:
+        notRead = QStringLiteral("it is not a regular file");
+        break;
+    case DiskRead::Unreadable:
+        notRead = QStringLiteral("it cannot be read");
+        break;
+    case DiskRead::TooLarge:
+        notRead = QStringLiteral("it is larger than %1 KB").arg(largestFile / 1024);
+        break;
+    }
+    if (!notRead.isEmpty()) {
+        std::fprintf(stderr,
+                     "kolvane: %s: not read, as %s; the defaults are used and the file is left as it is, so "
+                     "choices made now last for this run\n",
+                     qPrintable(QDir::toNativeSeparators(file)), qPrintable(notRead));
+    } else if (bad) {
         std::fprintf(stderr, "kolvane: %s: some settings were not understood; their defaults are used\n",
                      qPrintable(QDir::toNativeSeparators(file)));
     }
@@ -237,41 +264,56 @@ void Settings::save() const
     const QFileInfo info(file);
     if ((info.exists() || info.isSymLink()) && !info.isFile())
         return;
+    // Nor is a file the game cannot read whole: what it did not read would
+    // be lost.
     const DiskRead old = readDiskFile(file, largestFile);
-    if (old.status != DiskRead::Ok && old.status != DiskRead::Missing && old.status != DiskRead::TooLarge)
+    if (old.status != DiskRead::Ok && old.status != DiskRead::Missing)
         return;
+    const QList<QByteArrayView> oldLines = lines(old.bytes);
+    // Its own lines end as the file's first one does.
+    const QByteArray end = !oldLines.isEmpty() && oldLines.first().endsWith("\r\n") ? "\r\n" : "\n";
 
     QStringList keys;
-    QStringList ours;
+    QByteArray whole = "[General]" + end;
     for (const Setting &row : rows) {
         keys << QLatin1StringView(row.key);
         if (const std::optional<QString> line = written(row, *this))
-            ours << *line;
+            whole += line->toUtf8() + end;
     }
 
-    // What else the file holds stays: other keys, other sections, comments.
-    // Lines that make no sense go.
-    QStringList kept;
-    QStringList elsewhere;
+    // What else the file holds stays, byte for byte: other keys, other
+    // sections, comments. Lines that make no sense go.
+    QByteArray elsewhere;
     QString section = general;
-    for (const QString &line : old.ok() ? lines(old.bytes) : QStringList()) {
+    for (const QByteArrayView line : oldLines) {
         const IniLine parsed = parseLine(line);
         if (parsed.kind == IniLine::Bad)
             continue;
         if (parsed.kind == IniLine::Section)
             section = parsed.name;
-        if (section != general)
-            elsewhere << line;
-        else if (parsed.kind != IniLine::Section && !(parsed.kind == IniLine::Value && keys.contains(parsed.name)))
-            kept << line;
+        const bool ours = section == general
+                          && (parsed.kind == IniLine::Section
+                              || (parsed.kind == IniLine::Value && keys.contains(parsed.name)));
+        if (ours)
+            continue;
+        QByteArray &to = section == general ? whole : elsewhere;
+        to += line;
+        if (!line.endsWith('\n'))
+            to += end;
     }
-    const QStringList whole = QStringList{QStringLiteral("[General]")} + ours + kept + elsewhere;
+    whole += elsewhere;
+    // A file the game would not read back is not written either.
+    if (whole.size() > largestFile) {
+        std::fprintf(stderr, "kolvane: %s: left as it is, as the choice would take it past %lld KB\n",
+                     qPrintable(QDir::toNativeSeparators(file)), largestFile / 1024);
+        return;
+    }
 
     QDir().mkpath(info.path());
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return;
-    out.write((whole.join(u'\n') + u'\n').toUtf8());
+    out.write(whole);
     out.commit();
 }
 

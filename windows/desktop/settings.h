@@ -26,8 +26,10 @@ struct Settings
 
     // A value that is missing or makes no sense is the default; one line on
     // standard error says which file was not understood. Only a regular file
-    // is read, and one in place of anything else is never written.
+    // of up to 64 KB is read, and nothing else in its place is ever written
+    // over: the choices then last for the run.
     static Settings load();
+    // Keeps byte for byte what the file holds and the game does not know.
     void save() const;
     // Where they are kept.
     static QString fileName();
