@@ -18,6 +18,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -75,6 +78,8 @@ private slots:
     void enterPressesAFocusedButtonAsSpaceDoes_data();
     void enterPressesAFocusedButtonAsSpaceDoes();
     void escapeLeavesACompanionAsItsOwnButtonDoes();
+    void aHeldKeyPressesOnceAndNeverAnswersItsBox_data();
+    void aHeldKeyPressesOnceAndNeverAnswersItsBox();
     void eachSceneChangeIsDescribedOnceBeforeTheSpots();
     void theSettingsMenuTellsEachSwitchOnOrOff();
 
@@ -633,6 +638,161 @@ void KeyboardTest::escapeLeavesACompanionAsItsOwnButtonDoes()
     QFile file(m_play->folder().path(QStringLiteral("kolvamemo.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(file.readAll()).contains(u"escape"));
+}
+
+namespace {
+
+// One key event as the desktop delivers it, at its own time.
+struct Stroke
+{
+    QEvent::Type type;
+    bool repeat;
+    quint64 time;
+};
+
+// A key held down: the press, after a while a repeat at each beat, and the
+// release. In `repeats` each beat is a release and a press at one instant,
+// flagged as a repeat ('r') or not ('p'), as a busy desktop leaves them when
+// the toolkit reads the release before the press has come in; or a press
+// alone ('o'), as a desktop that sends no releases between.
+QList<Stroke> heldKey(const QString &repeats, quint64 time)
+{
+    QList<Stroke> strokes{{QEvent::KeyPress, false, time}};
+    // X's own delay and rate, in milliseconds.
+    time += 660;
+    for (const QChar beat : repeats) {
+        if (beat != u'o')
+            strokes.append({QEvent::KeyRelease, beat == u'r', time});
+        strokes.append({QEvent::KeyPress, beat == u'r', time});
+        time += 40;
+    }
+    strokes.append({QEvent::KeyRelease, false, time});
+    return strokes;
+}
+
+// Plays strokes of one key, a turn of the event loop apart, into whichever
+// window of the game stands on top, so that a box the keys open takes the
+// strokes that follow, and the window under it those after its end. A box
+// still open when the strokes are over is answered, so nothing can stall.
+class KeyPlayer : public QObject
+{
+public:
+    KeyPlayer(QWidget *window, QKeyCombination key, QList<Stroke> strokes)
+        : m_window(window), m_key(key), m_strokes(std::move(strokes))
+    {
+        QTimer::singleShot(0, this, &KeyPlayer::next);
+    }
+
+    bool done() const { return m_leftOver && !QApplication::activeModalWidget(); }
+    // Whether each stroke went to a box.
+    QList<bool> toBox;
+    // The boxes the strokes left open, answered after them.
+    QStringList leftOpen() const { return m_leftOver ? m_leftOver->texts : QStringList(); }
+
+private:
+    void next()
+    {
+        if (m_strokes.isEmpty()) {
+            m_leftOver = std::make_unique<BoxAnswerer>();
+            m_leftOver->answerOnlyOver(m_window);
+            return;
+        }
+        const Stroke stroke = m_strokes.takeFirst();
+        // Before the stroke, which may open a box and wait in it.
+        QTimer::singleShot(10, this, &KeyPlayer::next);
+        QWidget *top = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window;
+        toBox << (top != m_window);
+        const QString text = m_key.key() == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        QKeyEvent event(stroke.type, m_key.key(), m_key.keyboardModifiers(), text, stroke.repeat);
+        event.setTimestamp(stroke.time);
+        QCoreApplication::sendEvent(top->windowHandle(), &event);
+    }
+
+    QWidget *m_window;
+    QKeyCombination m_key;
+    QList<Stroke> m_strokes;
+    std::unique_ptr<BoxAnswerer> m_leftOver;
+};
+
+// Counts the message boxes shown anywhere in the program.
+class BoxWatch : public QObject
+{
+public:
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+            ++shown;
+        return false;
+    }
+};
+
+} // namespace
+
+// A key held on a spot or a button presses it once, however the desktop
+// flags the repeats; the box that press opens waits for the key to be
+// pressed anew.
+void KeyboardTest::aHeldKeyPressesOnceAndNeverAnswersItsBox_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("repeats");
+    QTest::addColumn<QString>("on");
+
+    const QKeyCombination enter(Qt::Key_Return);
+    const QKeyCombination space(Qt::Key_Space);
+    const QString busy = QStringLiteral("rrprrprpprrrpp");
+    // The video tape: a finding, told in a box and written into the pad.
+    const QString tape = QStringLiteral("cp4");
+    QTest::newRow("Return on a spot, repeats flagged") << enter << QStringLiteral("rrrrrrrr") << tape;
+    QTest::newRow("Return on a spot, some repeats unflagged") << enter << busy << tape;
+    QTest::newRow("Space on a spot, some repeats unflagged") << space << busy << tape;
+    QTest::newRow("Space on a spot, repeats unflagged") << space << QStringLiteral("pppppppp") << tape;
+    QTest::newRow("keypad Enter on a spot, presses alone")
+        << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter) << QStringLiteral("oooooooo") << tape;
+    // Quit asks first, and a held key must not say yes.
+    QTest::newRow("Return on Quit, some repeats unflagged") << enter << busy << u"owari"_qs;
+    QTest::newRow("Space on Quit, some repeats unflagged") << space << busy << u"owari"_qs;
+}
+
+void KeyboardTest::aHeldKeyPressesOnceAndNeverAnswersItsBox()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, repeats);
+    QFETCH(QString, on);
+
+    GameWindow play(GameWindow::Boxes::LeftToTheTest);
+    QVERIFY(play.exposed());
+    Game &game = play.game();
+    game.walkInto(4);
+    game.controls().memoFound = true;
+    game.changed();
+    play.window().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &play.window());
+    auto *held = play.window().findChild<QWidget *>(on);
+    held->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), held);
+
+    int notes = 0;
+    connect(&play.assembly().memoPad(), &MemoPad::added, this, [&notes] { ++notes; });
+    BoxWatch boxes;
+    qApp->installEventFilter(&boxes);
+    QList<Stroke> strokes = heldKey(repeats, 100000);
+    // Then pressed again, anew: that answers the box.
+    const quint64 after = strokes.last().time + 400;
+    strokes << Stroke{QEvent::KeyPress, false, after} << Stroke{QEvent::KeyRelease, false, after + 80};
+    KeyPlayer player(&play.window(), key, strokes);
+    QTRY_VERIFY_WITH_TIMEOUT(player.done(), 60000);
+    qApp->removeEventFilter(&boxes);
+
+    QCOMPARE(boxes.shown, 1);
+    // The box stood through the whole hold and took the new press.
+    QVERIFY(player.toBox[player.toBox.size() - 2]);
+    QCOMPARE(player.leftOpen(), QStringList());
+    QCOMPARE(notes, on == u"cp4" ? 1 : 0);
+    QCOMPARE(play.exits().size(), on == u"owari" ? 1 : 0);
+    QCOMPARE(play.window().focusWidget(), held);
 }
 
 // Looking around, into a close-up, behind and back: each new place is read

@@ -2,6 +2,7 @@
 
 #include "sound/sounds.h"
 #include "windows/desktop/endsignals.h"
+#include "windows/desktop/heldkeys.h"
 #include "windows/views/help.h"
 #include "windows/views/history.h"
 #include "windows/views/mainwindow.h"
@@ -51,6 +52,7 @@ GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit ex
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { savePad(false); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePad(false); });
     qApp->installEventFilter(this);
+    HeldKeys::watch();
 }
 
 GameAssembly::~GameAssembly() = default;
