@@ -68,6 +68,8 @@ void ScaleTest::theTextKeepsToTheBoxesLaidOutForIt()
     QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 12);
 }
 
+const QByteArray leftOut("(left out)");
+
 void ScaleTest::factorsComeDownToWholeNumbers_data()
 {
     QTest::addColumn<QByteArray>("factors");
@@ -80,15 +82,19 @@ void ScaleTest::factorsComeDownToWholeNumbers_data()
     QTest::newRow("below 100 %") << QByteArray("0.5") << QByteArray("1");
     QTest::newRow("screens in order") << QByteArray("1.25;3") << QByteArray("1;3");
     QTest::newRow("screens by name") << QByteArray("eDP-1=1.5;HDMI-1=2") << QByteArray("eDP-1=1;HDMI-1=2");
-    QTest::newRow("not a number") << QByteArray("large") << QByteArray("large");
+    QTest::newRow("16 stays") << QByteArray("16") << QByteArray("16");
     QTest::newRow("empty") << QByteArray() << QByteArray();
+    // Left out whole: no screen has such a scale.
+    QTest::newRow("not a number") << QByteArray("large") << leftOut;
+    QTest::newRow("above 16") << QByteArray("16.5") << leftOut;
+    QTest::newRow("one screen of two") << QByteArray("eDP-1=2;HDMI-1=nan") << leftOut;
 }
 
 void ScaleTest::factorsComeDownToWholeNumbers()
 {
     QFETCH(QByteArray, factors);
     QFETCH(QByteArray, whole);
-    QCOMPARE(wholeScaleFactors(factors), whole);
+    QCOMPARE(wholeScaleFactors(factors).value_or(leftOut), whole);
 }
 
 int main(int argc, char *argv[])

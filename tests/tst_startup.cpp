@@ -46,6 +46,8 @@ private slots:
     void anArgumentTheGameDoesNotTakeIsRefused();
     void helpAndVersionAnswerWithoutADisplay_data();
     void helpAndVersionAnswerWithoutADisplay();
+    void aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine_data();
+    void aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine();
 
 private:
     QProcess *startGame(const QString &folder = QDir::currentPath());
@@ -467,6 +469,56 @@ void StartupTest::helpAndVersionAnswerWithoutADisplay()
     }
     QVERIFY(!QFileInfo::exists(lockName));
     QVERIFY(QDir(config.path()).isEmpty());
+}
+
+void StartupTest::aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("leftOut");
+
+    const QString global = QStringLiteral("QT_SCALE_FACTOR");
+    const QString screens = QStringLiteral("QT_SCREEN_SCALE_FACTORS");
+    for (const char *value : {"inf", "nan", "1e9", "1e308", "-1", "0"})
+        QTest::newRow(qPrintable(global + u'=' + QLatin1String(value))) << global << QString::fromLatin1(value) << true;
+    QTest::newRow("QT_SCALE_FACTOR=1.5, as a desktop at 150 %") << global << QStringLiteral("1.5") << false;
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS=1e9") << screens << QStringLiteral("1e9") << true;
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS=inf") << screens << QStringLiteral("inf") << true;
+    QTest::newRow("one screen's factor of two by name")
+        << screens << QStringLiteral("eDP-1=1.5;HDMI-1=1e9") << true;
+    QTest::newRow("two screens in order, 150 % and 200 %") << screens << QStringLiteral("1.5;2") << false;
+}
+
+// Qt would make a window as large as the factor says, larger than any display
+// holds, and the game would show nothing and say nothing.
+void StartupTest::aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(bool, leftOut);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::current().filePath(QStringLiteral("config")));
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+    env.insert(variable, value);
+    auto &game = m_games.emplace_back(std::make_unique<QProcess>());
+    game->setProcessEnvironment(env);
+    game->start(QStringLiteral(KOLVANE_GAME));
+    QTRY_VERIFY(QFileInfo::exists(lockName));
+
+    QCOMPARE(game->state(), QProcess::Running);
+    QStringList said;
+    for (const QString &line : QString::fromUtf8(game->readAllStandardError()).split(u'\n'))
+        if (line.startsWith(u"kolvane: "))
+            said << line;
+    if (!leftOut) {
+        QCOMPARE(said, QStringList());
+        return;
+    }
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].contains(variable + u' ') && said[0].contains(value), qPrintable(said[0]));
 }
 
 QTEST_MAIN(StartupTest)
