@@ -187,6 +187,8 @@ int main(int argc, char *argv[])
     // Claimed without a lock: the folder cannot be written, and the box said so.
     if (!lock.isLocked())
         game.memoPad().forgoSaving();
+    else
+        game.memoPad().clearUnfinishedSaves();
     QObject::disconnect(early);
     game.endOn(endSignals);
     game.window().show();

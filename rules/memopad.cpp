@@ -3,10 +3,17 @@
 #include "rules/diskfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -80,19 +87,79 @@ bool endsLinesWithCrLf(const QString &text)
     return true;
 }
 
+// A save writes the whole file under a name of its own beside it, then
+// renames that over it. A game killed in between leaves the file under that
+// name, and nothing else is ever given one like it: the next game in the
+// folder removes it by the name alone. (QSaveFile's would do for a player's
+// own copy, such as `kolvamemo.txt.backup`.)
+const QLatin1StringView unfinished(".saving-");
+constexpr int unfinishedMarks = 6;
+
+QString unfinishedName(const QString &file)
+{
+    static constexpr char marks[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = file + unfinished;
+    for (int i = 0; i < unfinishedMarks; ++i)
+        name += QLatin1Char(marks[QRandomGenerator::global()->bounded(int(sizeof marks) - 1)]);
+    return name;
+}
+
+// A memo kept elsewhere behind a link is saved there, and the link stays.
+QString followLinks(const QString &path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    // A full disk shows as a short write before it shows as an error.
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(fd, bytes.data(), size_t(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    // A full disk shows only as a short write, with no error set; and a
-    // buffered write that comes up short when flushed goes unnoticed, so that
-    // commit() would put the cut memo in place of the whole one. Unbuffered,
-    // the count tells. Not committing drops the temporary file and leaves the
-    // last saved memo as it was.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    const QFileInfo existing(path);
+    if (existing.isDir() || (existing.exists() && !existing.isWritable()))
         return false;
-    if (file.write(bytes) != bytes.size())
+    const QString target = followLinks(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old = {};
+    const bool replaces = ::stat(targetName.constData(), &old) == 0;
+
+    // Until it has the old file's permissions, no one but the player reads it.
+    QByteArray temporary;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 16; ++tries) {
+        temporary = QFile::encodeName(unfinishedName(target));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
         return false;
-    return file.commit();
+    if (replaces)
+        ::fchmod(fd, old.st_mode & 07777);
+    bool written = writeAll(fd, bytes);
+    // Not every file system syncs; one that fails to has lost the bytes.
+    if (::fsync(fd) != 0 && errno == EIO)
+        written = false;
+    written = ::close(fd) == 0 && written;
+    // Until the rename the last saved memo is whole where it was.
+    if (written && ::rename(temporary.constData(), targetName.constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
 }
 
 QString cannotLoad(const QString &path, const QString &why)
@@ -176,6 +243,21 @@ void MemoPad::setText(const QString &text)
 {
     m_text = withCrLf(text);
     ++m_revision;
+}
+
+void MemoPad::clearUnfinishedSaves()
+{
+    const QFileInfo memo(m_path);
+    for (const QString &file : {memo.fileName(), QFileInfo(keptPath()).fileName()}) {
+        const QRegularExpression name(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(file + unfinished) + QStringLiteral("[A-Za-z0-9]{%1}").arg(unfinishedMarks)));
+        const QFileInfoList found =
+            memo.dir().entryInfoList({file + unfinished + u'*'}, QDir::Files | QDir::NoSymLinks);
+        for (const QFileInfo &entry : found) {
+            if (name.match(entry.fileName()).hasMatch() && entry.isFile() && !entry.isSymLink())
+                QFile::remove(entry.filePath());
+        }
+    }
 }
 
 bool MemoPad::save(const RetryQuestion &retry)

@@ -66,6 +66,12 @@ public:
     // cannot save returns false at once, without asking.
     bool save(const RetryQuestion &retry = {});
 
+    // Removes what saves cut short by the end of a game left beside the
+    // memo and its kept copy: only files under the very names such a save
+    // writes, never a link or anything else. For a game that holds the play
+    // folder, at its start, so that no save of another game is under way.
+    void clearUnfinishedSaves();
+
     // Any CR, LF or CR LF becomes CR LF.
     static QString withCrLf(const QString &text);
 

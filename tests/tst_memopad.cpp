@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTest>
+#include <QThread>
 
 #include <condition_variable>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -110,6 +112,8 @@ private slots:
     void aFailedWriteIsAskedAboutUntilCancelAndTheNextCloseSaves();
     void aWriteThatFailsHalfwayLeavesTheLastSavedMemo_data();
     void aWriteThatFailsHalfwayLeavesTheLastSavedMemo();
+    void whatAKilledSaveLeftIsClearedAndNothingElse_data();
+    void whatAKilledSaveLeftIsClearedAndNothingElse();
     void aMemoLeftInTheDataFolderNeverReachesATest();
 
 private:
@@ -117,6 +121,11 @@ private:
     static QTime ten() { return QTime(10, 0, 59); }
     static void write(const QString &file, const QByteArray &bytes);
     static QByteArray read(const QString &file);
+    static QString killWhileSaving(const QByteArray &memo);
+    static QStringList folder()
+    {
+        return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    }
 
     PlayFolder *m_folder = nullptr;
 };
@@ -447,6 +456,105 @@ void MemoPadTest::aWriteThatFailsHalfwayLeavesTheLastSavedMemo()
     QCOMPARE(read(QStringLiteral("kolvamemo.txt")), memo);
     QCOMPARE(QDir().entryList({QStringLiteral("kolvamemo.txt*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("kolvamemo.txt")});
+}
+
+// A game killed by SIGKILL while it saves the memo, again and again until
+// the kill leaves something beside it. Returns what it left, or why not.
+QString MemoPadTest::killWhileSaving(const QByteArray &memo)
+{
+    const QString name = QStringLiteral("kolvamemo.txt");
+    const QStringList before = folder();
+    const auto others = [&before] {
+        QStringList found = folder();
+        found.removeIf([&before](const QString &file) { return before.contains(file); });
+        return found;
+    };
+    const QString saved = QString(4 * 1024 * 1024, u'x');
+    for (int tries = 0; tries < 20; ++tries) {
+        const pid_t game = fork();
+        if (game == 0) {
+            MemoPad pad(name, nine);
+            pad.setText(saved);
+            for (int i = 0; i < 200; ++i)
+                pad.save();
+            _exit(0);
+        }
+        if (game < 0)
+            return QStringLiteral("(no fork)");
+        bool ended = false;
+        while (others().isEmpty() && !ended) {
+            ended = waitpid(game, nullptr, WNOHANG) == game;
+            QThread::usleep(200);
+        }
+        if (ended)
+            return QStringLiteral("(saved and saved again without a file beside the memo)");
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        const QStringList left = others();
+        // Killed between two saves, it left nothing: once more.
+        if (left.isEmpty())
+            continue;
+        // The memo is whole, as it was or as the last save wrote it.
+        const QByteArray now = read(name);
+        if (now != memo && now != (saved + QStringLiteral("\r\n")).toUtf8())
+            return QStringLiteral("(the memo was cut)");
+        return left.size() == 1 ? left.first() : QStringLiteral("(more than one file left)");
+    }
+    return QStringLiteral("(never killed halfway)");
+}
+
+void MemoPadTest::whatAKilledSaveLeftIsClearedAndNothingElse_data()
+{
+    // `left`: what becomes of the file the killed save left; `kept`: the
+    // player's files beside the memo, which must stay.
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("as it was") << QStringLiteral("file") << QStringList();
+    QTest::newRow("the kept copy's, by its name") << QStringLiteral("kept copy's") << QStringList();
+    QTest::newRow("a link in its place") << QStringLiteral("link") << QStringList();
+    QTest::newRow("a folder in its place") << QStringLiteral("folder") << QStringList();
+    QTest::newRow("beside the player's files named alike")
+        << QStringLiteral("file")
+        << QStringList{QStringLiteral("kolvamemo.txt.backup"),        QStringLiteral("kolvamemo.txt.orig"),
+                       QStringLiteral("kolvamemo.txt.saving-"),       QStringLiteral("kolvamemo.txt.saving-abcde"),
+                       QStringLiteral("kolvamemo.txt.saving-abcdefg"), QStringLiteral("kolvamemo.txt.saving-abc.ef"),
+                       QStringLiteral("Kolvamemo.txt.saving-abcdef"), QStringLiteral("notes.txt.saving-abcdef"),
+                       QStringLiteral("kolvamemo.txt.saving-abcdef~")};
+}
+
+void MemoPadTest::whatAKilledSaveLeftIsClearedAndNothingElse()
+{
+    QFETCH(QString, left);
+    QFETCH(QStringList, kept);
+    const QString name = QStringLiteral("kolvamemo.txt");
+    const QByteArray memo = "last saved\r\n";
+    write(name, memo);
+    const QStringList before = folder();
+    const QString unfinished = killWhileSaving(memo);
+    QVERIFY2(!unfinished.startsWith(u'('), qPrintable(unfinished));
+    for (const QString &file : std::as_const(kept))
+        write(file, "the player's");
+
+    QStringList stays = before + kept;
+    if (left == u"kept copy's") {
+        QVERIFY(QFile::rename(unfinished, name + QStringLiteral(".orig") + unfinished.sliced(name.size())));
+    } else if (left == u"link") {
+        QVERIFY(QFile::remove(unfinished));
+        QVERIFY(QFile::link(name, unfinished));
+        stays << unfinished;
+    } else if (left == u"folder") {
+        QVERIFY(QFile::remove(unfinished));
+        QVERIFY(QDir().mkdir(unfinished));
+        stays << unfinished;
+    }
+
+    // The next game to start in the folder.
+    MemoPad next(name, ten);
+    next.clearUnfinishedSaves();
+    stays.sort();
+    QCOMPARE(folder(), stays);
+    for (const QString &file : std::as_const(kept))
+        QCOMPARE(read(file), QByteArray("the player's"));
 }
 
 // Playing from a clone writes the memo into data/; a test starts without it.

@@ -190,7 +190,8 @@ void MemoWindowTest::theEditorGivesBackTheTextItWasGiven()
 void MemoWindowTest::editingALongParagraphChangesOnlyWhatWasTyped_data()
 {
     // `at`: where the caret is put in the editor; `keys`: Enter, Backspace,
-    // Ctrl+Z, or text typed; `memo`: what the pad then holds.
+    // Ctrl+Z, Ctrl+C, Ctrl+V (as their control characters), Shift+Right (→),
+    // or text typed; `memo`: what the pad then holds.
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("at");
     QTest::addColumn<QString>("keys");
@@ -209,6 +210,21 @@ void MemoWindowTest::editingALongParagraphChangesOnlyWhatWasTyped_data()
     QTest::newRow("a line end typed at a piece and undone") << blob << 4097 << QStringLiteral("\n\x1a") << blob;
     QTest::newRow("a letter taken out across a piece")
         << blob << 4096 << QStringLiteral("\b") << QString(9999, u'x');
+    // A cut taken in by a selection stands for nothing: what replaces the
+    // selection is all that is saved.
+    QTest::newRow("a line end typed over a cut")
+        << QString(4100, u'x') << 4096 << QStringLiteral("→\n")
+        << QString(4096, u'x') + QStringLiteral("\r\n") + QString(4, u'x');
+    const QString overTwoCuts(4200, u'→');
+    QTest::newRow("a line end typed over letters and two cuts")
+        << blob << 4000 << overTwoCuts + u'\n' << QString(4000, u'x') + QStringLiteral("\r\n") + QString(1802, u'x');
+    QTest::newRow("a line end typed over two cuts and undone")
+        << blob << 4000 << overTwoCuts + QStringLiteral("\n\x1a") << blob;
+    // Copied, a stand-in is the character it stands for; pasted, it is that
+    // character again, and the paste is one step to undo.
+    QTest::newRow("stand-ins copied, pasted over themselves, twice more, once undone, a pilcrow typed")
+        << QString::fromUtf16(u"a\u2029\ufdd0") << 1 << QString::fromUtf16(u"→→\x03\x16\x16\x16\x1a\u00b6")
+        << QString::fromUtf16(u"a\u2029\ufdd0\u2029\ufdd0\u00b6");
     QTest::newRow("a pilcrow typed after a paragraph separator")
         << QString::fromUtf16(u"a\u2029") << 2 << QString::fromUtf16(u"\u00b6\ufffd")
         << QString::fromUtf16(u"a\u2029\u00b6\ufffd");
@@ -233,6 +249,12 @@ void MemoWindowTest::editingALongParagraphChangesOnlyWhatWasTyped()
             QTest::keyClick(editor(), Qt::Key_Backspace);
         else if (key == u'\x1a')
             QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+        else if (key == u'\x03')
+            QTest::keyClick(editor(), Qt::Key_C, Qt::ControlModifier);
+        else if (key == u'\x16')
+            QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+        else if (key == u'→')
+            QTest::keyClick(editor(), Qt::Key_Right, Qt::ShiftModifier);
         else
             type(QString(key));
     }

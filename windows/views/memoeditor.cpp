@@ -1,5 +1,6 @@
 #include "windows/views/memoeditor.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -24,6 +25,32 @@ bool needsStandIn(char16_t c)
 QChar standIn(char16_t c)
 {
     return c == QChar::ParagraphSeparator ? QChar(u'\u00b6') : QChar(QChar::ReplacementCharacter);
+}
+
+// Puts `text` in at the cursor as the player's: its line ends as line ends,
+// and the characters the document keeps for itself as their stand-ins, so
+// that they are saved as themselves.
+void insertAsTyped(QTextCursor &cursor, QStringView text)
+{
+    QTextCharFormat plain = cursor.charFormat();
+    plain.clearProperty(standsFor);
+    for (qsizetype from = 0; from < text.size();) {
+        const char16_t first = text[from].unicode();
+        qsizetype end = from + 1;
+        if (needsStandIn(first)) {
+            // A run of the same character is marked at once.
+            while (end < text.size() && text[end] == first)
+                ++end;
+            QTextCharFormat format = plain;
+            format.setProperty(standsFor, int(first));
+            cursor.insertText(QString(end - from, standIn(first)), format);
+        } else {
+            while (end < text.size() && !needsStandIn(text[end].unicode()))
+                ++end;
+            cursor.insertText(text.sliced(from, end - from).toString(), plain);
+        }
+        from = end;
+    }
 }
 
 // Where a long paragraph is cut: at the last place within a piece where its
@@ -179,6 +206,41 @@ QMimeData *MemoEditor::createMimeDataFromSelection() const
     auto *data = new QMimeData;
     data->setText(textBetween(cursor.selectionStart(), cursor.selectionEnd(), QLatin1StringView("\n")));
     return data;
+}
+
+void MemoEditor::insertFromMimeData(const QMimeData *source)
+{
+    // Qt would make a line end of every character its document keeps for
+    // itself, a copied stand-in among them.
+    const QString text = source->text();
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    insertAsTyped(cursor, text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    keepStandInsToThemselves();
+    ensureCursorVisible();
+}
+
+void MemoEditor::keyPressEvent(QKeyEvent *event)
+{
+    // Qt gives a new line the format of the block where the selection ends,
+    // taken before the selection goes. Over a cut that is the piece after
+    // it, and the line would pass for that piece's continuation of the line
+    // before. With the selection taken out first, the line end splits the
+    // block that is left, as it does at a caret, in the same step to undo.
+    if (event->matches(QKeySequence::InsertParagraphSeparator) && textCursor().hasSelection() && !isReadOnly()) {
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        cursor.removeSelectedText();
+        QPlainTextEdit::keyPressEvent(event);
+        cursor.endEditBlock();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 // What is typed takes the format of the character before it; after a
