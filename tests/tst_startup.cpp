@@ -19,6 +19,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,6 +215,15 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed_data()
         << QStringLiteral("faraway\n<lock>");
     QTest::newRow("a folder with a file in it") << QStringLiteral("full folder") << QByteArray() << QStringLiteral("named")
                                                 << QStringLiteral("<lock>");
+    // A game another player started, with a umask that leaves its lock
+    // unreadable to others: the sticky bit of a shared folder also keeps it
+    // from being removed, but it is not the reason not to start.
+    const QByteArray anothers = "4242\nkolvane\n" + here + "\n" + machine + "\n\n";
+    QTest::newRow("another player's lock that cannot be read")
+        << QStringLiteral("another player's") << anothers << QStringLiteral("named") << QStringLiteral("nobody\n<lock>");
+    QTest::newRow("another player's lock that cannot be read, in a sticky folder")
+        << QStringLiteral("another player's, sticky") << anothers << QStringLiteral("named")
+        << QStringLiteral("nobody\n<lock>");
     QTest::newRow("a play folder the player cannot write")
         << QStringLiteral("read-only folder") << QByteArray() << QStringLiteral("plays") << QStringLiteral("<folder>");
 }
@@ -225,7 +235,13 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
     QFETCH(QString, outcome);
     QFETCH(QString, said);
     const QByteArray name = QFile::encodeName(lockName);
-    if (made == u"file") {
+    // Root reads and writes anywhere: the players it stands for here do not.
+    const bool anothers = made.startsWith(u"another player's");
+    if (anothers && geteuid() != 0)
+        QSKIP("only root can stand for two players");
+    const uid_t nobody = 65534;
+    int held = -1;
+    if (made == u"file" || anothers) {
         QFile lockFile(lockName);
         QVERIFY(lockFile.open(QIODevice::WriteOnly));
         lockFile.write(content);
@@ -233,6 +249,13 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
         // Left long ago, not by a game that is starting right now.
         QVERIFY(lockFile.open(QIODevice::ReadWrite));
         QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    if (anothers) {
+        QCOMPARE(::chown(name.constData(), nobody, nobody), 0);
+        QCOMPARE(::chmod(name.constData(), 0600), 0);
+        QCOMPARE(::chmod(".", made.endsWith(u"sticky") ? 01777 : 0777), 0);
+        held = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
     } else if (made == u"a game elsewhere") {
         QTemporaryDir elsewhere;
         QProcess *other = startGame(elsewhere.path());
@@ -255,13 +278,14 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
         QCOMPARE(mkfifo("pipe", 0600), 0);
         QVERIFY(QFile::link(QStringLiteral("pipe"), lockName));
     }
-    // Root writes anywhere: the player it stands for here does not.
     const bool readOnly = made == u"read-only folder";
     if (readOnly)
         QVERIFY(QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    const bool asNobody = readOnly && geteuid() == 0;
-    if (asNobody)
-        QCOMPARE(seteuid(65534), 0);
+    const uid_t daemon = 1;
+    const uid_t player = readOnly ? nobody : anothers ? daemon : 0;
+    const bool dropped = player != 0 && geteuid() == 0;
+    if (dropped)
+        QCOMPARE(seteuid(player), 0);
     // Opens the other end of the pipe should the game wait on it, so that
     // the test fails instead of hanging.
     std::thread rescue;
@@ -287,10 +311,12 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
     done = true;
     if (rescue.joinable())
         rescue.join();
-    if (asNobody)
+    if (dropped)
         QCOMPARE(seteuid(0), 0);
-    if (readOnly)
-        QVERIFY(QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (readOnly || anothers)
+        QCOMPARE(::chmod(".", 0700), 0);
+    if (held >= 0)
+        ::close(held);
     QVERIFY2(clock.elapsed() < 4000, "the claim waited");
 
     if (outcome == u"taken") {
@@ -317,8 +343,10 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
             .replace(QStringLiteral("<folder>"), QDir::currentPath());
         for (const QString &part : said.split(u'\n'))
             QVERIFY2(answerer.texts[0].contains(part), qPrintable(answerer.texts[0]));
-        if (made == u"file")
+        if (made == u"file" || anothers)
             QCOMPARE(QFileInfo(lockName).size(), content.size());
+        if (anothers)
+            QCOMPARE(QFileInfo(lockName).ownerId(), nobody);
         if (made == u"full folder")
             QVERIFY(QFileInfo(lockName + QStringLiteral("/notes")).isDir());
     }

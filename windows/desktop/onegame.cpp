@@ -13,6 +13,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,11 +27,12 @@ struct Found
         Nothing,       // free to take
         Held,          // a running game holds it
         OtherMachine,  // names another computer, which may be playing
+        OtherPlayer,   // another player's, which this one cannot read
         InTheWay,      // a folder with things in it
         Unwritable,    // the folder cannot be changed
     };
     Kind kind = Nothing;
-    QString host;
+    QString who;  // the other computer or player
 };
 
 // What is left when removing the thing in the lock's place failed.
@@ -100,6 +102,15 @@ bool runsHere(const Holder &holder)
     return !program.isEmpty() && QFileInfo(program).fileName() == holder.program;
 }
 
+QString ownerOf(const QByteArray &name)
+{
+    struct stat st = {};
+    if (::lstat(name.constData(), &st) != 0)
+        return {};
+    const struct passwd *owner = ::getpwuid(st.st_uid);
+    return owner ? QFile::decodeName(owner->pw_name) : QString::number(st.st_uid);
+}
+
 bool isSameFile(int fd, const QByteArray &name)
 {
     struct stat opened = {};
@@ -120,6 +131,11 @@ Found lookAtFile(const QByteArray &name)
     constexpr int pauseMs = 100;
     for (int look = 0; look < 2 * startingGameMs / pauseMs; ++look) {
         const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        // Made by another player under a umask that keeps others out: what
+        // cannot be read cannot be told from a running game's lock, and a
+        // folder shared without the sticky bit would let it be removed.
+        if (fd < 0 && errno == EACCES)
+            return {Found::OtherPlayer, ownerOf(name)};
         if (fd < 0)
             return errno == ENOENT ? Found{} : removed(::unlink(name.constData()));
         const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -253,11 +269,20 @@ bool claimPlayFolder(PlayFolderLock &lock)
         tell(QCoreApplication::translate("OneGame", "コルバネはすでに起動しています。\n先に起動したウィンドウで続けて下さい。"));
         return false;
     case Found::OtherMachine:
-        std::fprintf(stderr, "kolvane: %s says the game is running on %s\n", qPrintable(file), qPrintable(found.host));
+        std::fprintf(stderr, "kolvane: %s says the game is running on %s\n", qPrintable(file), qPrintable(found.who));
         tell(QCoreApplication::translate("OneGame",
                                          "このフォルダのコルバネは、別のコンピュータ「%1」で起動しているようです。\n"
                                          "そちらで起動していなければ、ファイル「%2」を削除してから起動し直して下さい。")
-                 .arg(found.host, file));
+                 .arg(found.who, file));
+        return false;
+    case Found::OtherPlayer:
+        std::fprintf(stderr, "kolvane: %s belongs to %s, whose game may be running in %s\n", qPrintable(file),
+                     qPrintable(found.who), qPrintable(folder));
+        tell(QCoreApplication::translate("OneGame",
+                                         "このフォルダのコルバネは、別のユーザ「%1」が起動しているようです。\n"
+                                         "起動していなければ、そのユーザにファイル「%2」を削除してもらってから"
+                                         "起動し直して下さい。")
+                 .arg(found.who, file));
         return false;
     case Found::InTheWay:
         std::fprintf(stderr, "kolvane: %s is in the way of the game's lock file\n", qPrintable(file));
