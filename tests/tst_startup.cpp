@@ -40,6 +40,8 @@ private slots:
     void aLockGoesWithItsGameButNeverTakesAnothersAlong();
     void aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed_data();
     void aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed();
+    void aGameHeldUpWhileMakingItsLockKeepsTheNextOut_data();
+    void aGameHeldUpWhileMakingItsLockKeepsTheNextOut();
     void aGameEndedByASignalTakesItsLockAlong_data();
     void aGameEndedByASignalTakesItsLockAlong();
     void theLanguageOptionTakesJaOrEnAndIsRemembered();
@@ -69,6 +71,7 @@ void StartupTest::cleanup()
         game->waitForFinished();
     }
     m_games.clear();
+    qunsetenv("KOLVANE_TEST_LOCK_DELAY_MS");
     delete m_folder;
 }
 
@@ -349,6 +352,37 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
             QCOMPARE(QFileInfo(lockName).ownerId(), nobody);
         if (made == u"full folder")
             QVERIFY(QFileInfo(lockName + QStringLiteral("/notes")).isDir());
+    }
+}
+
+// A game held up between making its lock and having it locked, as a loaded
+// machine or a slow disk holds it up, while another one starts: exactly one
+// of them plays, whichever the delay and however it falls.
+void StartupTest::aGameHeldUpWhileMakingItsLockKeepsTheNextOut_data()
+{
+    QTest::addColumn<int>("heldUpMs");
+    QTest::newRow("for less than a starting game is waited for") << 900;
+    QTest::newRow("for longer") << 1300;
+}
+
+void StartupTest::aGameHeldUpWhileMakingItsLockKeepsTheNextOut()
+{
+    QFETCH(int, heldUpMs);
+    qputenv("KOLVANE_TEST_LOCK_DELAY_MS", QByteArray::number(heldUpMs));
+    for (int round = 0; round < 15; ++round) {
+        PlayFolderLock first(lockName);
+        PlayFolderLock next(lockName);
+        std::thread making([&first] { first.tryLock(); });
+        // Not a measure of anything: it only lets the first game begin.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        BoxAnswerer answerer;
+        const bool claimed = claimPlayFolder(next);
+        making.join();
+        QCOMPARE(claimed, next.isLocked());
+        QVERIFY2(first.isLocked() != next.isLocked(), qPrintable(QStringLiteral("round %1").arg(round)));
+        if (!claimed)
+            QCOMPARE(answerer.texts,
+                     QStringList{QStringLiteral("コルバネはすでに起動しています。\n先に起動したウィンドウで続けて下さい。")});
     }
 }
 

@@ -149,7 +149,8 @@ Found lookAtFile(const QByteArray &name)
         const bool same = isSameFile(fd, name);
         struct stat opened = {};
         const bool young = ::fstat(fd, &opened) == 0
-                           && QDateTime::fromSecsSinceEpoch(opened.st_mtim.tv_sec).msecsTo(QDateTime::currentDateTime())
+                           && QDateTime::currentMSecsSinceEpoch()
+                                      - (opened.st_mtim.tv_sec * 1000 + opened.st_mtim.tv_nsec / 1000000)
                                   < startingGameMs;
         Found found;
         bool again = !same;
@@ -183,6 +184,24 @@ Found lookAt(const QString &path)
     return removed(S_ISDIR(st.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData()));
 }
 
+// Lets a test hold the game up where a loaded machine or a slow disk may,
+// between making its lock and having it locked in its place, to show that
+// no other game takes the lock meanwhile. Players never set it.
+void holdUpForTests()
+{
+    if (const int ms = qEnvironmentVariableIntValue("KOLVANE_TEST_LOCK_DELAY_MS"); ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+// The flock() is what keeps other games out; a full disk that leaves the
+// file empty only keeps the holder from being named.
+void writeHolder(int fd, const QByteArray &name)
+{
+    const QByteArray facts = Holder::ofThisGame().bytes();
+    if (::write(fd, facts.constData(), size_t(facts.size())) != facts.size())
+        std::fprintf(stderr, "kolvane: could not write %s\n", name.constData());
+}
+
 void tell(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("kolvane"), text, QMessageBox::Ok);
@@ -206,9 +225,33 @@ PlayFolderLock::Result PlayFolderLock::tryLock()
     if (m_fd >= 0)
         return Result::Locked;
     const QByteArray name = QFile::encodeName(m_fileName);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Made without a name, locked and written, and only then put in its
+    // place, where it cannot stand on anything: no other game ever finds it
+    // there unlocked and takes it for one that was left behind, however long
+    // this one is held up.
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_fileName).absolutePath());
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        writeHolder(fd, name);
+        holdUpForTests();
+        const QByteArray made = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, made.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            m_fd = fd;
+            return Result::Locked;
+        }
+        const bool there = errno == EEXIST;
+        ::close(fd);
+        if (there)
+            return Result::AlreadyThere;
+    }
+
+    // A file system that cannot (FAT, network shares) has it made in place,
+    // and another game may look into it before it is locked.
+    fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Result::AlreadyThere : Result::CannotWrite;
+    holdUpForTests();
     // Another game that is starting may be looking into it right now: it
     // lets go at once, as it finds it empty and new.
     for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; ++tries) {
@@ -219,11 +262,13 @@ PlayFolderLock::Result PlayFolderLock::tryLock()
         }
         QThread::msleep(10);
     }
-    // The flock() is what keeps other games out; a full disk that leaves the
-    // file empty only keeps the holder from being named.
-    const QByteArray facts = Holder::ofThisGame().bytes();
-    if (::write(fd, facts.constData(), size_t(facts.size())) != facts.size())
-        std::fprintf(stderr, "kolvane: could not write %s\n", name.constData());
+    // Held up for longer than a starting game is waited for, it was taken
+    // for one left behind and removed, and the game that did so plays.
+    if (!isSameFile(fd, name)) {
+        ::close(fd);
+        return Result::AlreadyThere;
+    }
+    writeHolder(fd, name);
     m_fd = fd;
     return Result::Locked;
 }

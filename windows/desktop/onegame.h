@@ -11,7 +11,7 @@ class PlayFolderLock
 public:
     enum class Result : quint8 {
         Locked,
-        AlreadyThere,  // something stands at the file's place
+        AlreadyThere,  // something stands at the file's place, or came there meanwhile
         CannotWrite,   // the folder cannot be written, or the disk is full
     };
 
