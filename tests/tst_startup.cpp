@@ -19,6 +19,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,8 @@ private slots:
     void aLockGoesWithItsGameButNeverTakesAnothersAlong();
     void aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed_data();
     void aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed();
+    void aGameHeldUpWhileMakingItsLockKeepsTheNextOut_data();
+    void aGameHeldUpWhileMakingItsLockKeepsTheNextOut();
     void aGameEndedByASignalTakesItsLockAlong_data();
     void aGameEndedByASignalTakesItsLockAlong();
     void theLanguageOptionTakesJaOrEnAndIsRemembered();
@@ -70,6 +73,7 @@ void StartupTest::cleanup()
         game->waitForFinished();
     }
     m_games.clear();
+    qunsetenv("KOLVANE_TEST_LOCK_DELAY_MS");
     delete m_folder;
 }
 
@@ -216,6 +220,15 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed_data()
         << QStringLiteral("faraway\n<lock>");
     QTest::newRow("a folder with a file in it") << QStringLiteral("full folder") << QByteArray() << QStringLiteral("named")
                                                 << QStringLiteral("<lock>");
+    // A game another player started, with a umask that leaves its lock
+    // unreadable to others: the sticky bit of a shared folder also keeps it
+    // from being removed, but it is not the reason not to start.
+    const QByteArray anothers = "4242\nkolvane\n" + here + "\n" + machine + "\n\n";
+    QTest::newRow("another player's lock that cannot be read")
+        << QStringLiteral("another player's") << anothers << QStringLiteral("named") << QStringLiteral("nobody\n<lock>");
+    QTest::newRow("another player's lock that cannot be read, in a sticky folder")
+        << QStringLiteral("another player's, sticky") << anothers << QStringLiteral("named")
+        << QStringLiteral("nobody\n<lock>");
     QTest::newRow("a play folder the player cannot write")
         << QStringLiteral("read-only folder") << QByteArray() << QStringLiteral("plays") << QStringLiteral("<folder>");
 }
@@ -227,7 +240,13 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
     QFETCH(QString, outcome);
     QFETCH(QString, said);
     const QByteArray name = QFile::encodeName(lockName);
-    if (made == u"file") {
+    // Root reads and writes anywhere: the players it stands for here do not.
+    const bool anothers = made.startsWith(u"another player's");
+    if (anothers && geteuid() != 0)
+        QSKIP("only root can stand for two players");
+    const uid_t nobody = 65534;
+    int held = -1;
+    if (made == u"file" || anothers) {
         QFile lockFile(lockName);
         QVERIFY(lockFile.open(QIODevice::WriteOnly));
         lockFile.write(content);
@@ -235,6 +254,13 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
         // Left long ago, not by a game that is starting right now.
         QVERIFY(lockFile.open(QIODevice::ReadWrite));
         QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    if (anothers) {
+        QCOMPARE(::chown(name.constData(), nobody, nobody), 0);
+        QCOMPARE(::chmod(name.constData(), 0600), 0);
+        QCOMPARE(::chmod(".", made.endsWith(u"sticky") ? 01777 : 0777), 0);
+        held = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
     } else if (made == u"a game elsewhere") {
         QTemporaryDir elsewhere;
         QProcess *other = startGame(elsewhere.path());
@@ -257,13 +283,14 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
         QCOMPARE(mkfifo("pipe", 0600), 0);
         QVERIFY(QFile::link(QStringLiteral("pipe"), lockName));
     }
-    // Root writes anywhere: the player it stands for here does not.
     const bool readOnly = made == u"read-only folder";
     if (readOnly)
         QVERIFY(QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    const bool asNobody = readOnly && geteuid() == 0;
-    if (asNobody)
-        QCOMPARE(seteuid(65534), 0);
+    const uid_t daemon = 1;
+    const uid_t player = readOnly ? nobody : anothers ? daemon : 0;
+    const bool dropped = player != 0 && geteuid() == 0;
+    if (dropped)
+        QCOMPARE(seteuid(player), 0);
     // Opens the other end of the pipe should the game wait on it, so that
     // the test fails instead of hanging.
     std::thread rescue;
@@ -289,10 +316,12 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
     done = true;
     if (rescue.joinable())
         rescue.join();
-    if (asNobody)
+    if (dropped)
         QCOMPARE(seteuid(0), 0);
-    if (readOnly)
-        QVERIFY(QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (readOnly || anothers)
+        QCOMPARE(::chmod(".", 0700), 0);
+    if (held >= 0)
+        ::close(held);
     QVERIFY2(clock.elapsed() < 4000, "the claim waited");
 
     if (outcome == u"taken") {
@@ -319,10 +348,43 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
             .replace(QStringLiteral("<folder>"), QDir::currentPath());
         for (const QString &part : said.split(u'\n'))
             QVERIFY2(answerer.texts[0].contains(part), qPrintable(answerer.texts[0]));
-        if (made == u"file")
+        if (made == u"file" || anothers)
             QCOMPARE(QFileInfo(lockName).size(), content.size());
+        if (anothers)
+            QCOMPARE(QFileInfo(lockName).ownerId(), nobody);
         if (made == u"full folder")
             QVERIFY(QFileInfo(lockName + QStringLiteral("/notes")).isDir());
+    }
+}
+
+// A game held up between making its lock and having it locked, as a loaded
+// machine or a slow disk holds it up, while another one starts: exactly one
+// of them plays, whichever the delay and however it falls.
+void StartupTest::aGameHeldUpWhileMakingItsLockKeepsTheNextOut_data()
+{
+    QTest::addColumn<int>("heldUpMs");
+    QTest::newRow("for less than a starting game is waited for") << 900;
+    QTest::newRow("for longer") << 1300;
+}
+
+void StartupTest::aGameHeldUpWhileMakingItsLockKeepsTheNextOut()
+{
+    QFETCH(int, heldUpMs);
+    qputenv("KOLVANE_TEST_LOCK_DELAY_MS", QByteArray::number(heldUpMs));
+    for (int round = 0; round < 15; ++round) {
+        PlayFolderLock first(lockName);
+        PlayFolderLock next(lockName);
+        std::thread making([&first] { first.tryLock(); });
+        // Not a measure of anything: it only lets the first game begin.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        BoxAnswerer answerer;
+        const bool claimed = claimPlayFolder(next);
+        making.join();
+        QCOMPARE(claimed, next.isLocked());
+        QVERIFY2(first.isLocked() != next.isLocked(), qPrintable(QStringLiteral("round %1").arg(round)));
+        if (!claimed)
+            QCOMPARE(answerer.texts,
+                     QStringList{QStringLiteral("コルバネはすでに起動しています。\n先に起動したウィンドウで続けて下さい。")});
     }
 }
 

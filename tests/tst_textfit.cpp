@@ -294,6 +294,9 @@ void TextFitTest::initTestCase()
     place(QStringLiteral("このフォルダのコルバネは、別のコンピュータ「%1」で起動しているようです。\n"
                          "そちらで起動していなければ、ファイル「%2」を削除してから起動し直して下さい。"),
           {Where::Box, {}, {QStringLiteral("study-desktop"), lockFile}});
+    place(QStringLiteral("このフォルダのコルバネは、別のユーザ「%1」が起動しているようです。\n"
+                         "起動していなければ、そのユーザにファイル「%2」を削除してもらってから起動し直して下さい。"),
+          {Where::Box, {}, {QStringLiteral("player2"), lockFile}});
     place(QStringLiteral("「%1」はコルバネのロックファイルではないため、起動できません。\n"
                          "中を確かめてから削除し、起動し直して下さい。"),
           {Where::Box, {}, {lockFile}});

@@ -850,6 +850,12 @@ Look inside it, delete it, and start the game again.</translation>
         <translation>The folder %1 cannot be written to.
 You can play on, but the memo pad cannot be saved.</translation>
     </message>
+    <message>
+        <source>このフォルダのコルバネは、別のユーザ「%1」が起動しているようです。
+起動していなければ、そのユーザにファイル「%2」を削除してもらってから起動し直して下さい。</source>
+        <translation>Kolvane seems to be running from this folder for another user, %1.
+If it is not running, ask them to delete the file %2, then start the game again.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,11 +27,12 @@ struct Found
         Nothing,       // free to take
         Held,          // a running game holds it
         OtherMachine,  // names another computer, which may be playing
+        OtherPlayer,   // another player's, which this one cannot read
         InTheWay,      // a folder with things in it
         Unwritable,    // the folder cannot be changed
     };
     Kind kind = Nothing;
-    QString host;
+    QString who;  // the other computer or player
 };
 
 // What is left when removing the thing in the lock's place failed.
@@ -100,6 +102,15 @@ bool runsHere(const Holder &holder)
     return !program.isEmpty() && QFileInfo(program).fileName() == holder.program;
 }
 
+QString ownerOf(const QByteArray &name)
+{
+    struct stat st = {};
+    if (::lstat(name.constData(), &st) != 0)
+        return {};
+    const struct passwd *owner = ::getpwuid(st.st_uid);
+    return owner ? QFile::decodeName(owner->pw_name) : QString::number(st.st_uid);
+}
+
 bool isSameFile(int fd, const QByteArray &name)
 {
     struct stat opened = {};
@@ -120,6 +131,11 @@ Found lookAtFile(const QByteArray &name)
     constexpr int pauseMs = 100;
     for (int look = 0; look < 2 * startingGameMs / pauseMs; ++look) {
         const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        // Made by another player under a umask that keeps others out: what
+        // cannot be read cannot be told from a running game's lock, and a
+        // folder shared without the sticky bit would let it be removed.
+        if (fd < 0 && errno == EACCES)
+            return {Found::OtherPlayer, ownerOf(name)};
         if (fd < 0)
             return errno == ENOENT ? Found{} : removed(::unlink(name.constData()));
         const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -133,7 +149,8 @@ Found lookAtFile(const QByteArray &name)
         const bool same = isSameFile(fd, name);
         struct stat opened = {};
         const bool young = ::fstat(fd, &opened) == 0
-                           && QDateTime::fromSecsSinceEpoch(opened.st_mtim.tv_sec).msecsTo(QDateTime::currentDateTime())
+                           && QDateTime::currentMSecsSinceEpoch()
+                                      - (opened.st_mtim.tv_sec * 1000 + opened.st_mtim.tv_nsec / 1000000)
                                   < startingGameMs;
         Found found;
         bool again = !same;
@@ -167,6 +184,24 @@ Found lookAt(const QString &path)
     return removed(S_ISDIR(st.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData()));
 }
 
+// Lets a test hold the game up where a loaded machine or a slow disk may,
+// between making its lock and having it locked in its place, to show that
+// no other game takes the lock meanwhile. Players never set it.
+void holdUpForTests()
+{
+    if (const int ms = qEnvironmentVariableIntValue("KOLVANE_TEST_LOCK_DELAY_MS"); ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+// The flock() is what keeps other games out; a full disk that leaves the
+// file empty only keeps the holder from being named.
+void writeHolder(int fd, const QByteArray &name)
+{
+    const QByteArray facts = Holder::ofThisGame().bytes();
+    if (::write(fd, facts.constData(), size_t(facts.size())) != facts.size())
+        std::fprintf(stderr, "kolvane: could not write %s\n", name.constData());
+}
+
 void tell(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("kolvane"), text, QMessageBox::Ok);
@@ -190,9 +225,33 @@ PlayFolderLock::Result PlayFolderLock::tryLock()
     if (m_fd >= 0)
         return Result::Locked;
     const QByteArray name = QFile::encodeName(m_fileName);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Made without a name, locked and written, and only then put in its
+    // place, where it cannot stand on anything: no other game ever finds it
+    // there unlocked and takes it for one that was left behind, however long
+    // this one is held up.
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_fileName).absolutePath());
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        writeHolder(fd, name);
+        holdUpForTests();
+        const QByteArray made = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, made.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            m_fd = fd;
+            return Result::Locked;
+        }
+        const bool there = errno == EEXIST;
+        ::close(fd);
+        if (there)
+            return Result::AlreadyThere;
+    }
+
+    // A file system that cannot (FAT, network shares) has it made in place,
+    // and another game may look into it before it is locked.
+    fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Result::AlreadyThere : Result::CannotWrite;
+    holdUpForTests();
     // Another game that is starting may be looking into it right now: it
     // lets go at once, as it finds it empty and new.
     for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; ++tries) {
@@ -203,11 +262,13 @@ PlayFolderLock::Result PlayFolderLock::tryLock()
         }
         QThread::msleep(10);
     }
-    // The flock() is what keeps other games out; a full disk that leaves the
-    // file empty only keeps the holder from being named.
-    const QByteArray facts = Holder::ofThisGame().bytes();
-    if (::write(fd, facts.constData(), size_t(facts.size())) != facts.size())
-        std::fprintf(stderr, "kolvane: could not write %s\n", name.constData());
+    // Held up for longer than a starting game is waited for, it was taken
+    // for one left behind and removed, and the game that did so plays.
+    if (!isSameFile(fd, name)) {
+        ::close(fd);
+        return Result::AlreadyThere;
+    }
+    writeHolder(fd, name);
     m_fd = fd;
     return Result::Locked;
 }
@@ -253,11 +314,20 @@ bool claimPlayFolder(PlayFolderLock &lock)
         tell(QCoreApplication::translate("OneGame", "コルバネはすでに起動しています。\n先に起動したウィンドウで続けて下さい。"));
         return false;
     case Found::OtherMachine:
-        std::fprintf(stderr, "kolvane: %s says the game is running on %s\n", qPrintable(file), qPrintable(found.host));
+        std::fprintf(stderr, "kolvane: %s says the game is running on %s\n", qPrintable(file), qPrintable(found.who));
         tell(QCoreApplication::translate("OneGame",
                                          "このフォルダのコルバネは、別のコンピュータ「%1」で起動しているようです。\n"
                                          "そちらで起動していなければ、ファイル「%2」を削除してから起動し直して下さい。")
-                 .arg(found.host, file));
+                 .arg(found.who, file));
+        return false;
+    case Found::OtherPlayer:
+        std::fprintf(stderr, "kolvane: %s belongs to %s, whose game may be running in %s\n", qPrintable(file),
+                     qPrintable(found.who), qPrintable(folder));
+        tell(QCoreApplication::translate("OneGame",
+                                         "このフォルダのコルバネは、別のユーザ「%1」が起動しているようです。\n"
+                                         "起動していなければ、そのユーザにファイル「%2」を削除してもらってから"
+                                         "起動し直して下さい。")
+                 .arg(found.who, file));
         return false;
     case Found::InTheWay:
         std::fprintf(stderr, "kolvane: %s is in the way of the game's lock file\n", qPrintable(file));

@@ -11,7 +11,7 @@ class PlayFolderLock
 public:
     enum class Result : quint8 {
         Locked,
-        AlreadyThere,  // something stands at the file's place
+        AlreadyThere,  // something stands at the file's place, or came there meanwhile
         CannotWrite,   // the folder cannot be written, or the disk is full
     };
 
@@ -37,9 +37,10 @@ private:
 //
 // Takes the lock for this game, or tells the player in a box why not and
 // returns false: a game already plays in this folder; the lock names another
-// computer that shares the folder, and may be playing there; or something
+// computer that shares the folder, and may be playing there; it is another
+// player's, who may be playing, and this one cannot read it; or something
 // that cannot simply be removed stands in its place. The box names the file
-// in the last two cases, so the player knows what to delete.
+// in the last three cases, so the player knows what to delete.
 //
 // A lock that no running game on this machine holds is taken over, whatever
 // is left of it: a crashed or killed game's, an empty or garbled file (a
