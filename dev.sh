@@ -28,8 +28,8 @@ test_packages=(
     orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core
     # dbus-launch, without which the test for leftover bus daemons cannot fail
     dbus-x11
-    # What the README's accessible-tree dump and picture generator need, which
-    # the README test runs.
+    # What the accessible-tree dump and picture generator of HACKING.md need,
+    # which the readme test runs.
     python3-gi gir1.2-atspi-2.0 espeak-ng
 )
 

@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
-"""Every command the README gives works as written.
+"""Every command the README and the developers' documents give works as written.
 
 usage: readme.py SOURCE_DIR BUILD_DIR
+
+The documents are read in a fixed order: README.md, HACKING.md, then each
+docs/*.md by name; a new document there is read with the rest.
 
 First each command is looked at: the scripts, targets, tests, test functions
 and programs it names exist; the packages it installs are all the package
 build needs; the package files it names are the ones the build makes. A
-command this script has no check for fails it, so that a new command in the
-README gets one.
+command this script has no check for fails it, so that a new command in a
+document gets one.
 
-Then, in the README's order and on a fresh copy of the sources, every
+Then, in the documents' order and on a fresh copy of the sources, every
 command that is safe to run is run as a reader would type it: the builds,
-the single tests, the accessible-tree dump, the picture generator and the
-bench's quick mode, each on the copy's own build folder, on an X server of
-the test's own, with a home of its own. Each must succeed, and leave nothing
-in the copy but what the builds make. Which commands are left out, and why,
-is the table RUN; a command it does not name fails the test.
+the manual page read from the clone, the single tests, the accessible-tree
+dump, the picture generator and the bench's quick mode, each on the copy's
+own build folder, on an X server of the test's own, with a home of its own.
+Each must succeed, and leave nothing in the copy but what the builds make.
+Which commands are left out, and why, is the table RUN; a command it does not
+name fails the test.
 """
 
 import fnmatch
@@ -34,8 +38,13 @@ BUILD = Path(sys.argv[2]).resolve()
 problems = []
 
 
+def documents():
+    """The Markdown files that give commands, in the order they are read."""
+    return [SOURCE / "README.md", SOURCE / "HACKING.md"] + sorted((SOURCE / "docs").glob("*.md"))
+
+
 def blocks(text):
-    """The shell code of the README: its sh blocks."""
+    """The shell code of a document: its sh blocks."""
     for m in re.finditer(r"^```sh\n(.*?)^```$", text, re.S | re.M):
         yield m.group(1)
 
@@ -84,7 +93,7 @@ def test_functions(executable):
 
 @memo
 def package_files():
-    """What dpkg-buildpackage makes, on the machine the README is written for."""
+    """What dpkg-buildpackage makes, on the machine the documents are written for."""
     version = re.match(r"kolvane \(([^)]+)\)", (SOURCE / "debian/changelog").read_text()).group(1)
     return {f"kolvane_{version}_amd64.deb", f"kolvane_{version}_amd64.changes"}
 
@@ -98,7 +107,7 @@ def build_depends():
 
 
 def in_build(path):
-    """A path of the README's build folders, in the test's own build folder."""
+    """A path of the documents' build folders, in the test's own build folder."""
     parts = Path(path).parts
     return BUILD.joinpath(*parts[1:]) if parts and parts[0].startswith("build") else None
 
@@ -117,6 +126,14 @@ def check(argv, cwd, where):
         cwd = cwd / args[0]
         if not (SOURCE / cwd).is_dir():
             problem("no such folder")
+    elif command == "man":
+        # A page of the clone by its path, or one the install puts in place.
+        for arg in (a for a in args if not a.startswith("-")):
+            if "/" in arg:
+                if not (SOURCE / cwd / arg).is_file():
+                    problem(f"no file {arg}")
+            elif not list((SOURCE / "docs").glob(f"{arg}.[1-9].in")):
+                problem(f"the install puts no manual page {arg} in place")
     elif command in ("export", "sleep", "rm", "kill", "wait", "exit"):
         pass
     elif command == "sh" and args[:1] == ["-c"]:
@@ -186,7 +203,7 @@ def check_script(script, cwd, where):
         cwd = check(argv, cwd, where)
 
 
-# Whether each command line of the README is run here, first match: None
+# Whether each command line of the documents is run here, first match: None
 # runs it, a text says why not.
 RUN = [
     (r"^\./dev\.sh play", "installs packages and starts the game, to play until closed"),
@@ -203,6 +220,7 @@ RUN = [
     (r"^ctest --test-dir build ", None),
     (r"^QT_QPA_PLATFORM=offscreen build/", None),
     (r"^cd data && xvfb-run ", None),
+    (r"^man \./", None),
 ]
 
 # What running the commands needs beside the build's own tools.
@@ -214,6 +232,7 @@ TOOLS = [
     ("dbus-daemon", "dbus-daemon"),
     ("/usr/libexec/at-spi-bus-launcher", "at-spi2-core"),
     ("espeak-ng", "espeak-ng"),
+    ("man", "man-db"),
 ]
 PYTHON_MODULES = [("gi", "python3-gi")]
 
@@ -260,16 +279,16 @@ def files(folder):
             if not p.relative_to(folder).parts[0] == "build" and not p.is_dir()}
 
 
-def plan(text):
-    """Each command line of the README, in order, with the folder it starts
+def plan(texts):
+    """Each command line of the documents, in order, with the folder it starts
     in and why it is not run (None: it is)."""
     steps = []
-    for n, block in enumerate(blocks(text), 1):
+    for name, n, block in texts:
         cwd = Path(".")
         for line in lines(block):
             reason = next((why for pattern, why in RUN if re.search(pattern, line)), "")
             if reason == "":
-                problems.append(f"README block {n}: {line}: say in RUN whether it is run")
+                problems.append(f"{name} block {n}: {line}: say in RUN whether it is run")
             steps.append((cwd, line, reason))
             for argv in commands(line):
                 if argv[0] == "cd":
@@ -335,21 +354,24 @@ def run_all(plan, work):
 
 
 def main():
-    text = (SOURCE / "README.md").read_text(encoding="utf-8")
-    count = 0
-    for n, block in enumerate(blocks(text), 1):
-        check_script(block, Path("."), f"README block {n}")
-        count += 1
-    steps = plan(text)
+    texts = []
+    for document in documents():
+        name = document.relative_to(SOURCE).as_posix()
+        for n, block in enumerate(blocks(document.read_text(encoding="utf-8")), 1):
+            texts.append((name, n, block))
+    for name, n, block in texts:
+        check_script(block, Path("."), f"{name} block {n}")
+    steps = plan(texts)
     for p in problems:
         print(p)
     if problems:
         return 1
-    print(f"{count} blocks of commands in the README, each naming what exists")
+    print(f"{len(texts)} blocks of commands in {', '.join(d.relative_to(SOURCE).as_posix() for d in documents())}, "
+          "each naming what exists")
 
     missing = missing_tools()
     if missing:
-        print("running the README's commands needs " + ", ".join(missing))
+        print("running the documents' commands needs " + ", ".join(missing))
         # A distribution's build machine has no desktop; anywhere else the
         # test run has every tool.
         if os.environ.get("KOLVANE_PACKAGE_BUILD") == "1" and os.environ.get("KOLVANE_DESKTOP_REQUIRED") != "1":
@@ -359,7 +381,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         if run_all(steps, Path(work)):
             return 1
-    print("every command that is safe to run ran as written, in the README's order, on a fresh copy")
+    print("every command that is safe to run ran as written, in the documents' order, on a fresh copy")
     return 0
 
 
