@@ -1,6 +1,6 @@
 #include "rules/memopad.h"
 
-#include "rules/diskfile.h"
+#include "base/diskfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "sound/waveplayer.h"
 
-#include "rules/diskfile.h"
+#include "base/diskfile.h"
 #include "sound/streamvolume.h"
 
 #include <QAudio>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The folders are the layers, and the arrows run one way: windows -> rules,
-# windows -> sound -> rules. The link of kolvane_rules against Qt Core alone
+# windows -> sound -> rules -> base. The link of kolvane_rules against Qt Core alone
 # catches most strays; this catches a header-only one too.
 set -euo pipefail
 cd "$1"

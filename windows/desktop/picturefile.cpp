@@ -1,5 +1,5 @@
 #include "windows/desktop/picturefile.h"
-#include "rules/diskfile.h"
+#include "base/diskfile.h"
 #include "base/bmplayout.h"
 #include "base/pictureplaces.h"
 #include "base/twips.h"

@@ -1,6 +1,6 @@
 #include "windows/desktop/settings.h"
 
-#include "rules/diskfile.h"
+#include "base/diskfile.h"
 #include "windows/desktop/language.h"
 
 #include <QDir>

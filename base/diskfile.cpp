@@ -1,4 +1,4 @@
-#include "rules/diskfile.h"
+#include "base/diskfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
