@@ -42,8 +42,6 @@ public:
     // Why the old notes are not in the pad, in words for the player: given
     // once, empty after that and whenever they are.
     QString takeNotice();
-    // False when the file was there but not read whole, or after forgoSaving().
-    bool canSave() const { return m_canSave; }
     // For a play folder the game cannot write, which the player has been told
     // of at the start: closing the pad then saves nothing and asks nothing.
     void forgoSaving() { m_canSave = false; }

@@ -13,17 +13,17 @@ enum class Inmode : qint16 { None = 0, FileNumber, LeftDial, RightDial };
 // value typed into the safe wraps exactly as the game has always wrapped it.
 struct GameState
 {
-    qint16 seecount = 0;
-    qint16 scene = 0;
+    qint16 seecount = 0;    // Look around's count, 0 to 2: which view comes next
+    qint16 scene = 0;       // 0 to 13, the scene shown
     Inmode inmode = Inmode::None;
-    qint16 fdin = 0;
-    qint16 rubbed = 0;
-    qint16 drawerkey = 0;
-    qint16 tapepos = 0;
-    qint16 heated = 0;
-    qint16 dialleft = 0;
-    qint16 dialright = 0;
-    qint16 holekey = 0;
+    qint16 fdin = 0;        // 1 once the floppy is in the word processor
+    qint16 rubbed = 0;      // 1 once the pencil has rubbed the paper
+    qint16 drawerkey = 0;   // 1 once the desk drawer is unlocked
+    qint16 tapepos = 0;     // the cassette in the deck: 0 none, else 1 to 4, how far it is wound
+    qint16 heated = 0;      // 1 once a match has heated the stained paper
+    qint16 dialleft = 0;    // the last number set on the safe's left dial
+    qint16 dialright = 0;   // and on its right dial
+    qint16 holekey = 0;     // 1 once the safe's keyhole is unlocked
 };
 
 enum class Hotspot : quint8 { Cp1 = 1, Cp2, Cp3, Cp4, Cp5 };
