@@ -476,10 +476,21 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     everything.muted = true;
 
     QTest::newRow("empty") << file << QByteArray() << Settings() << false << QByteArrayList() << true;
+    const QByteArray good("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
+                          "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\ndescribeScenes=true\n");
+    // A setting added later must be in this row too: its key in the file, and
+    // a value other than its default in what the game reads.
+    const Settings defaults;
+    for (const Setting &row : settingRows()) {
+        QVERIFY2(good.contains('\n' + QByteArray(row.key) + '='), row.key);
+        const bool chosen = row.flag     ? everything.*row.flag != defaults.*row.flag
+                            : row.number ? everything.*row.number != defaults.*row.number
+                                         : everything.*row.word != defaults.*row.word;
+        QVERIFY2(chosen, row.key);
+    }
     QTest::newRow("every setting good")
         << file
-        << QByteArray("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
-                      "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\ndescribeScenes=true\n")
+        << good
         << everything << false << QByteArrayList{"language=en", "volume=40", "muted=true"} << true;
     QTest::newRow("zoom a word") << file << QByteArray("[General]\nzoom=huge\n") << Settings() << true
                                  << QByteArrayList() << true;

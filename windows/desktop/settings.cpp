@@ -21,43 +21,44 @@ constexpr qint64 largestFile = 64 * 1024;
 
 const QLatin1StringView general("General");
 
-constexpr Setting flag(const char *key, bool Settings::*field, bool byDefault)
+constexpr Setting flag(const char *key, bool Settings::*field)
 {
-    return {key, Setting::Flag, field, nullptr, nullptr, 0, 1, byDefault};
+    return {key, Setting::Flag, field, nullptr, nullptr, 0, 1};
 }
 
-constexpr Setting flag(const char *key, bool Settings::*field, bool byDefault, Setting::Menu menu,
-                       const char *objectName, const char *text)
+constexpr Setting flag(const char *key, bool Settings::*field, Setting::Menu menu, const char *objectName,
+                       const char *text)
 {
-    return {key, Setting::Flag, field, nullptr, nullptr, 0, 1, byDefault, nullptr, menu, objectName, text};
+    return {key, Setting::Flag, field, nullptr, nullptr, 0, 1, nullptr, menu, objectName, text};
 }
 
-constexpr Setting number(const char *key, int Settings::*field, int lowest, int highest, int byDefault)
+constexpr Setting number(const char *key, int Settings::*field, int lowest, int highest)
 {
-    return {key, Setting::Number, nullptr, field, nullptr, lowest, highest, byDefault};
+    return {key, Setting::Number, nullptr, field, nullptr, lowest, highest};
 }
 
 constexpr Setting word(const char *key, QString Settings::*field, bool (*takes)(QStringView))
 {
-    return {key, Setting::Word, nullptr, nullptr, field, 0, 0, 0, takes};
+    return {key, Setting::Word, nullptr, nullptr, field, 0, 0, takes};
 }
 
-// In the order the file lists them.
+// In the order the file lists them. What each is until chosen is said where
+// its field is declared.
 constexpr std::array rows{
-    //     key               field                      range                default
-    number("zoom",           &Settings::zoom,           1, largestZoom,      0), // not written until chosen
-    flag("fullscreen",       &Settings::fullscreen,                          false),
-    flag("captions",         &Settings::captions,                            false,
+    //     key               field                      range
+    number("zoom",           &Settings::zoom,           1, largestZoom), // not written until chosen
+    flag("fullscreen",       &Settings::fullscreen),
+    flag("captions",         &Settings::captions,
          Setting::FirstInMenu, "captionsAction", QT_TRANSLATE_NOOP("SettingsMenu", "字幕を表示")),
-    flag("revealHotspots",   &Settings::revealHotspots,                      false,
+    flag("revealHotspots",   &Settings::revealHotspots,
          Setting::BesideTheOutlines, "revealHotspots",
          QT_TRANSLATE_NOOP("SettingsMenu", "クリックできる所をいつも表示（Ｈキーを押している間も表示）")),
-    flag("pointingCursor",   &Settings::pointingCursor,                      false,
+    flag("pointingCursor",   &Settings::pointingCursor,
          Setting::BesideTheOutlines, "pointingCursor", QT_TRANSLATE_NOOP("SettingsMenu", "クリックできる所で指の形のカーソル")),
     word("language",         &Settings::language,       isOffered),
-    number("volume",         &Settings::volume,         0, 100,              100),
-    flag("muted",            &Settings::muted,                               false),
-    flag("describeScenes",   &Settings::describeScenes,                      false,
+    number("volume",         &Settings::volume,         0, 100),
+    flag("muted",            &Settings::muted),
+    flag("describeScenes",   &Settings::describeScenes,
          Setting::BesideTheOutlines, "describeScenes", QT_TRANSLATE_NOOP("SettingsMenu", "絵の説明を絵の上に表示")),
 };
 
@@ -194,22 +195,6 @@ std::optional<QString> written(const Setting &row, const Settings &settings)
 std::span<const Setting> settingRows()
 {
     return rows;
-}
-
-Settings::Settings()
-{
-    for (const Setting &row : rows) {
-        switch (row.type) {
-        case Setting::Flag:
-            this->*row.flag = row.byDefault != 0;
-            break;
-        case Setting::Number:
-            this->*row.number = row.byDefault;
-            break;
-        case Setting::Word:
-            break;
-        }
-    }
 }
 
 Settings Settings::load()

@@ -7,22 +7,19 @@
 // The player's choices, kept in their configuration folder
 // ($XDG_CONFIG_HOME/kolvane/kolvane.ini) in the INI form QSettings writes.
 // None of them changes the game itself; they change how it is shown and heard.
-// Each is one row of `settingRows()`, which gives its key, what it may be
-// and what it is until chosen; a new one is a field here and a row there.
+// Each is a field here, with what it is until chosen, and one row of
+// `settingRows()`, which gives its key and what it may be.
 struct Settings
 {
-    int zoom;               // whole-number scale of all three windows; 0 until first chosen
-    bool fullscreen;
-    bool captions;          // show what the voice says
-    bool revealHotspots;    // outline the enabled hotspots
-    bool pointingCursor;    // a pointing hand over hotspots
-    QString language;       // a code from `languages`, or empty for the desktop's
-    int volume;             // percent of each sound's own loudness, on the mixer's scale
-    bool muted;
-    bool describeScenes;    // what each picture shows, written over it
-
-    // Each choice as it is until the player makes it.
-    Settings();
+    int zoom = 0;                 // whole-number scale of all three windows; 0 until first chosen
+    bool fullscreen = false;
+    bool captions = false;        // show what the voice says
+    bool revealHotspots = false;  // outline the enabled hotspots
+    bool pointingCursor = false;  // a pointing hand over hotspots
+    QString language;             // a code from `languages`, or empty for the desktop's
+    int volume = 100;             // percent of each sound's own loudness, on the mixer's scale
+    bool muted = false;
+    bool describeScenes = false;  // what each picture shows, written over it
 
     // A value that is missing or makes no sense is the default; one line on
     // standard error says which file was not understood. Only a regular file
@@ -54,7 +51,6 @@ struct Setting
     QString Settings::*word = nullptr;
     int lowest = 0;                        // a number's range; one outside it is not written
     int highest = 0;
-    int byDefault = 0;                     // a flag's (0 or 1) or a number's; a word's is empty
     bool (*takes)(QStringView) = nullptr;  // the words that make sense besides empty
     Menu menu = NotInMenu;
     const char *objectName = nullptr;      // the menu's check mark
