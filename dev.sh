@@ -17,6 +17,9 @@ play_packages=(
     fonts-ipafont-gothic qt6-wayland qt6-translations-l10n
     # The bench is configured with the game, and watches X through libxcb.
     libxcb1-dev
+    # A compiler cache and Ninja: a build after a change compiles only what
+    # the change touched, in whichever clone, and starts at once.
+    ccache ninja-build
 )
 # What only the tests need beside that.
 test_packages=(
@@ -81,37 +84,55 @@ install_missing() { # package...
 # build DIR TARGET [CMAKE OPTION...]; the target "all" is every target.
 build() {
     local dir=$1 target=$2; shift 2
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    # A folder made before keeps the generator it was made with.
+    local generator=()
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
     cmake --build "$dir" -j"$(nproc)" --target "$target"
 }
+# The cache keys on paths below the checkout as relative ones, so a fresh
+# clone elsewhere finds what an earlier one compiled.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 
-# A PulseAudio server of the test run's own, user-mode, with a null sink whose
-# monitor the sound tests record: it never reaches the speakers, and it is
-# there on a build machine without any sound. Clients find it by PULSE_SERVER;
-# the tests take its absence as a failure rather than a reason to skip.
+# PulseAudio servers of the test run's own, user-mode, each with a null sink
+# whose monitor the sound tests record: they never reach the speakers, and
+# they are there on a build machine without any sound. Two, as the suites run
+# side by side: the sound suite records one that nothing else plays into,
+# and every other suite plays into the other. Clients find them by
+# PULSE_SERVER; the tests take their absence as a failure rather than a
+# reason to skip.
 sound_dir=
-start_sound_server() {
-    sound_dir=$(mktemp -d)
+start_sound_server() { # name; prints the server's address
+    local dir=$sound_dir/$1
+    mkdir "$dir"
     printf '%s\n' 'load-module module-null-sink sink_name=kolvane_null' \
-        'load-module module-native-protocol-unix' 'set-default-sink kolvane_null' > "$sound_dir/default.pa"
+        'load-module module-native-protocol-unix' 'set-default-sink kolvane_null' > "$dir/default.pa"
     local as_root=()
     [ "$(id -u)" -ne 0 ] || as_root=(--system=no --disallow-exit)
-    HOME="$sound_dir" XDG_RUNTIME_DIR="$sound_dir" PULSE_RUNTIME_PATH="$sound_dir" \
-        pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$sound_dir/default.pa" "${as_root[@]}" \
-        --use-pid-file=no --log-target=file:"$sound_dir/log" &
-    echo $! > "$sound_dir/server.pid"
-    export PULSE_SERVER="unix:$sound_dir/native" KOLVANE_SOUND_SERVER_REQUIRED=1
+    HOME="$dir" XDG_RUNTIME_DIR="$dir" PULSE_RUNTIME_PATH="$dir" \
+        pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$dir/default.pa" "${as_root[@]}" \
+        --use-pid-file=no --log-target=file:"$dir/log" > /dev/null &
+    echo $! >> "$sound_dir/pids"
     for _ in $(seq 50); do
-        pactl info > /dev/null 2>&1 && return
+        if PULSE_SERVER="unix:$dir/native" pactl info > /dev/null 2>&1; then
+            echo "unix:$dir/native"
+            return
+        fi
         sleep 0.1
     done
     echo "the test sound server did not start:" >&2
-    cat "$sound_dir/log" >&2
+    cat "$dir/log" >&2
     return 1
 }
-stop_sound_server() {
+start_sound_servers() {
+    sound_dir=$(mktemp -d)
+    PULSE_SERVER=$(start_sound_server shared)
+    KOLVANE_RECORDED_SOUND_SERVER=$(start_sound_server recorded)
+    export PULSE_SERVER KOLVANE_RECORDED_SOUND_SERVER KOLVANE_SOUND_SERVER_REQUIRED=1
+}
+stop_sound_servers() {
     [ -n "$sound_dir" ] || return 0
-    kill "$(cat "$sound_dir/server.pid")" 2> /dev/null || true
+    kill $(cat "$sound_dir/pids") 2> /dev/null || true
     wait 2> /dev/null || true
     rm -rf "$sound_dir"
 }
@@ -127,9 +148,8 @@ play)
     ;;
 test)
     install_missing "${play_packages[@]}" "${test_packages[@]}"
-    build build-test all -DKOLVANE_WERROR=ON
-    trap stop_sound_server EXIT
-    start_sound_server
+    trap stop_sound_servers EXIT
+    start_sound_servers
     # Every tool the desktop tests use is installed above: none may be
     # missing, not even in the package build below.
     export KOLVANE_DESKTOP_REQUIRED=1
@@ -137,23 +157,22 @@ test)
     if [ "${CI:-}" != true ] && [ "${KOLVANE_SKIP_PACKAGE:-}" = 1 ]; then
         package=
     fi
-    # The package build runs the whole suite on an optimised build of these
-    # sources, as a distribution's build machine does; this build's own run
-    # would repeat it, so it is left to that one. The build above still
-    # shows that the sources compile without a warning.
-    if [ -z "$package" ]; then
-        QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure --timeout 120
-    fi
-    # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-    # with the sound server, which a build machine lacks. The README's
-    # commands build and run a plain copy of their own, which the sanitizers
-    # would not reach.
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON
-    cmake --build build-asan -j"$(nproc)"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --timeout 300 -E '^readme$'
+    # The suite under AddressSanitizer and UndefinedBehaviorSanitizer, with
+    # the sound servers, which a build machine lacks; warnings are errors.
+    # Most suites wait on a desktop, a screen reader or a sound, so they run
+    # side by side, more of them than there are cores.
+    build build-asan all -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON
+    suites=(ctest --test-dir build-asan --output-on-failure --timeout 300 -j$(($(nproc) + 1)))
     if [ -n "$package" ]; then
-        tests/package.sh
+        # The README's commands build and run a plain copy of their own,
+        # which the sanitizers would not reach: the package build runs them.
+        QT_QPA_PLATFORM=offscreen "${suites[@]}" -E '^readme$'
+        # The whole suite again on an optimised build of these sources, as a
+        # distribution's build machine runs it, and with warnings as errors:
+        # some warnings come only with the optimiser.
+        KOLVANE_WERROR=1 tests/package.sh
     else
+        QT_QPA_PLATFORM=offscreen "${suites[@]}"
         echo "Skipping the Debian package (KOLVANE_SKIP_PACKAGE=1)"
     fi
     ;;

@@ -10,8 +10,9 @@
 # The build runs the tests, as a distribution's build machines do, and like
 # one it has no display, sound server, session bus or network: it gets an
 # environment of its own, with nothing of this one but DEB_BUILD_OPTIONS
-# (DEB_BUILD_OPTIONS=nocheck skips the tests) and KOLVANE_DESKTOP_REQUIRED
-# (=1: a test whose tool is not installed fails rather than skipping).
+# (DEB_BUILD_OPTIONS=nocheck skips the tests), KOLVANE_DESKTOP_REQUIRED
+# (=1: a test whose tool is not installed fails rather than skipping) and
+# KOLVANE_WERROR (=1: a warning fails the build).
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -35,8 +36,9 @@ mkdir "$work/home"
 started=$SECONDS
 if ! (cd "$work/kolvane" &&
       unshare --net env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME="$work/home" LANG=C.UTF-8 \
-          DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$(nproc)" \
+          DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$(($(nproc) + 1))" \
           ${KOLVANE_DESKTOP_REQUIRED:+KOLVANE_DESKTOP_REQUIRED="$KOLVANE_DESKTOP_REQUIRED"} \
+          ${KOLVANE_WERROR:+KOLVANE_WERROR="$KOLVANE_WERROR"} \
           dpkg-buildpackage -us -uc -b) > "$work/build.log" 2>&1; then
     tail -n 60 "$work/build.log"
     exit 1

@@ -75,7 +75,8 @@ def memo(f):
 def targets():
     out = subprocess.run(["cmake", "--build", str(BUILD), "--target", "help"],
                          capture_output=True, text=True, check=True).stdout
-    return {m.group(1) for m in re.finditer(r"^\.\.\. (\S+)", out, re.M)}
+    # Make lists "... name", Ninja "name: phony".
+    return {m.group(1) or m.group(2) for m in re.finditer(r"^(?:\.\.\. (\S+)|([^\s:]+): \w+)", out, re.M)}
 
 
 @memo

@@ -163,6 +163,11 @@ bool writeFile(const QString &name, const QByteArray &content)
 void SoundTest::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("kolvane"));
+    // Where the run gives this suite a server of its own, nothing else plays
+    // into what it records, however many suites run beside it.
+    const QByteArray recorded = qgetenv("KOLVANE_RECORDED_SOUND_SERVER");
+    if (!recorded.isEmpty())
+        qputenv("PULSE_SERVER", recorded);
     m_server = MonitorRecording::available();
     qInfo("sound server: %s", m_server ? "answering, every play is recorded" : "none, the game must stay silent");
 }
