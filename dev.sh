@@ -147,7 +147,11 @@ play)
     cd data && exec ../build/kolvane
     ;;
 test)
+    # Each phase says how long it took, for the table of the check's time.
+    phase_started=$SECONDS
+    phase() { echo "dev.sh: $1 in $((SECONDS - phase_started)) s"; phase_started=$SECONDS; }
     install_missing "${play_packages[@]}" "${test_packages[@]}"
+    phase "packages looked at"
     trap stop_sound_servers EXIT
     start_sound_servers
     # Every tool the desktop tests use is installed above: none may be
@@ -162,17 +166,21 @@ test)
     # Most suites wait on a desktop, a screen reader or a sound, so they run
     # side by side, more of them than there are cores.
     build build-asan all -DCMAKE_BUILD_TYPE=Debug -DKOLVANE_WERROR=ON -DKOLVANE_SANITIZE=ON
+    phase "built with the sanitizers"
     suites=(ctest --test-dir build-asan --output-on-failure --timeout 300 -j$(($(nproc) + 1)))
     if [ -n "$package" ]; then
         # The README's commands build and run a plain copy of their own,
         # which the sanitizers would not reach: the package build runs them.
         QT_QPA_PLATFORM=offscreen "${suites[@]}" -E '^readme$'
+        phase "the suite run with the sanitizers"
         # The whole suite again on an optimised build of these sources, as a
         # distribution's build machine runs it, and with warnings as errors:
         # some warnings come only with the optimiser.
         KOLVANE_WERROR=1 tests/package.sh
+        phase "the package built, tested, linted, installed and purged"
     else
         QT_QPA_PLATFORM=offscreen "${suites[@]}"
+        phase "the suite run with the sanitizers"
         echo "Skipping the Debian package (KOLVANE_SKIP_PACKAGE=1)"
     fi
     ;;

@@ -49,12 +49,14 @@ grep -E '(^|: )(skipped: |SKIP +: )' "$work/build.log" | sed 's/^[0-9]*: */packa
 deb=$(echo "$work"/kolvane_*_*.deb)
 
 step "lintian"
+started=$SECONDS
 status=0
 # Info and pedantic tags are shown too, to be looked at; only errors and
 # warnings fail.
 lintian --fail-on error,warning --info --display-info --pedantic "$work"/kolvane_*.changes > "$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
 [ "$status" -eq 0 ] || { echo "lintian found errors or warnings"; exit 1; }
+step "linted in $((SECONDS - started)) s"
 
 step "file list"
 expected=$( {
