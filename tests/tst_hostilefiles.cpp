@@ -4,6 +4,7 @@
 #include "windows/viewcontrol.h"
 #include "windows/desktop/picturefile.h"
 #include "boxes.h"
+#include "piperescue.h"
 #include "playfolder.h"
 
 #include <QDir>
@@ -119,41 +120,6 @@ qint64 heapInUse()
     return -1;
 #endif
 }
-
-// Opens the other end of a pipe after a few seconds, so that a game stuck in
-// open() on it comes free and the test fails instead of hanging.
-class PipeWatchdog
-{
-public:
-    explicit PipeWatchdog(const QString &pipe)
-        : m_thread([this, path = QFile::encodeName(pipe)] {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!m_stop) {
-                if (std::chrono::steady_clock::now() > deadline) {
-                    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-                    if (fd >= 0) {
-                        ::close(fd);
-                        m_fired = true;
-                        return;
-                    }
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        })
-    {
-    }
-    ~PipeWatchdog()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    bool fired() const { return m_fired; }
-
-private:
-    std::atomic<bool> m_stop = false;
-    std::atomic<bool> m_fired = false;
-    std::thread m_thread;
-};
 
 // Catches what is written to standard error while it lives.
 class StandardErrorCatcher
@@ -314,9 +280,9 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    std::optional<PipeWatchdog> watchdog;
+    std::optional<PipeRescue> rescue;
     if (!pipe.isEmpty())
-        watchdog.emplace(pipe);
+        rescue.emplace(pipe);
 
     QList<int> exits;
     // In English, where a reason that missed the catalogue would show in Japanese.
@@ -329,11 +295,8 @@ void HostileFilesTest::aBrokenPictureEndsTheGameNamingTheFile()
     BoxAnswerer boxes;
     const qint64 heapBefore = heapInUse();
     window.game().lookAround();
-    if (watchdog) {
-        const bool stuck = watchdog->fired();
-        watchdog.reset();
-        QVERIFY2(!stuck, "the game waited in open() for a writer");
-    }
+    if (rescue)
+        QVERIFY2(!rescue->stop(), "the game waited in open() for a writer");
     if (reason.isEmpty()) {
         QCOMPARE(boxes.texts, QStringList());
         QVERIFY(exits.isEmpty());
@@ -575,20 +538,17 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    std::optional<PipeWatchdog> watchdog;
+    std::optional<PipeRescue> rescue;
     if (made.contains(u"pipe"))
-        watchdog.emplace(pipe);
+        rescue.emplace(pipe);
 
     StandardErrorCatcher catcher;
     QList<int> exits;
     Language language;
     GameAssembly game(Settings::load(), language, [&](int status) { exits << status; });
     const QByteArray said = catcher.release();
-    if (watchdog) {
-        const bool stuck = watchdog->fired();
-        watchdog.reset();
-        QVERIFY2(!stuck, "the game waited in open() for a writer");
-    }
+    if (rescue)
+        QVERIFY2(!rescue->stop(), "the game waited in open() for a writer");
 
     QVERIFY(exits.isEmpty());
     QCOMPARE(game.settings(), settings);

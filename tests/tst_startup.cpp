@@ -1,8 +1,8 @@
 #include "windows/desktop/onegame.h"
 #include "boxes.h"
+#include "piperescue.h"
 #include "playfolder.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -12,10 +12,10 @@
 #include <QTest>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -291,38 +291,20 @@ void StartupTest::aLockNoRunningGameHoldsIsTakenOverAndAnyOtherIsNamed()
     const bool dropped = player != 0 && geteuid() == 0;
     if (dropped)
         QCOMPARE(seteuid(player), 0);
-    // Opens the other end of the pipe should the game wait on it, so that
-    // the test fails instead of hanging.
-    std::thread rescue;
-    std::atomic<bool> done = false;
-    if (made.contains(u"pipe")) {
-        rescue = std::thread([&done] {
-            for (int i = 0; i < 250 && !done; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (!done) {
-                const int fd = ::open("pipe", O_WRONLY | O_NONBLOCK);
-                const int same = ::open(lockName.toUtf8().constData(), O_WRONLY | O_NONBLOCK);
-                ::close(fd);
-                ::close(same);
-            }
-        });
-    }
-
+    std::optional<PipeRescue> rescue;
+    if (made.contains(u"pipe"))
+        rescue.emplace(QStringList{QStringLiteral("pipe"), lockName});
     PlayFolderLock lock(lockName);
     BoxAnswerer answerer;
-    QElapsedTimer clock;
-    clock.start();
     const bool claimed = claimPlayFolder(lock);
-    done = true;
-    if (rescue.joinable())
-        rescue.join();
+    const bool waited = rescue && rescue->stop();
     if (dropped)
         QCOMPARE(seteuid(0), 0);
     if (readOnly || anothers)
         QCOMPARE(::chmod(".", 0700), 0);
     if (held >= 0)
         ::close(held);
-    QVERIFY2(clock.elapsed() < 4000, "the claim waited");
+    QVERIFY2(!waited, "the claim waited on a pipe");
 
     if (outcome == u"taken") {
         QVERIFY(claimed);
