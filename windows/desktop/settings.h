@@ -38,7 +38,9 @@ struct Settings
 inline constexpr int largestZoom = 9;
 
 // One choice as the file keeps it and the settings menu shows it. The menu
-// makes a flag's check mark from its row, and the help names it from there.
+// makes a flag's check mark from its row, and the help names it from there;
+// the manual page's SETTINGS tells what it does, and tst_help holds its list
+// to the menu.
 struct Setting
 {
     enum Type : quint8 { Flag, Number, Word };
