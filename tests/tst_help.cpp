@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -29,6 +31,7 @@ private slots:
     void itTellsTheKeysTheFilesTheVersionAndTheLicences();
     void itFollowsTheZoom();
     void aboutQtIsOneButtonAway();
+    void theManualListsTheSettingsMenuAsItIs();
 
 private:
     QWidget *helpWindow() const { return m_play->assembly().help().window(); }
@@ -46,6 +49,69 @@ bool activate(QWidget *window)
 {
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
+}
+
+// One entry of the list in the manual page's SETTINGS: the menu's words it
+// shows in bold, and, for an entry of its own, the English it gives them.
+struct ManualEntry
+{
+    QStringList bold;
+    QString english;
+};
+
+QList<ManualEntry> manualSettings()
+{
+    QFile file(QStringLiteral(KOLVANE_MANUAL));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString page = QString::fromUtf8(file.readAll());
+    const qsizetype start = page.indexOf(u"\n.SH SETTINGS\n");
+    const QStringList lines = page.mid(start, page.indexOf(u"\n.SH ", start + 1) - start).split(u'\n');
+    // A macro's words, quoted or not; .BR sets every other one in bold.
+    static const QRegularExpression word(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    static const QRegularExpression inBrackets(QStringLiteral("^\\(([^)]*)\\)"));
+    QList<ManualEntry> entries;
+    for (qsizetype i = 0; i + 2 < lines.size(); ++i) {
+        if (lines[i] != u".TP")
+            continue;
+        ManualEntry entry;
+        const QString &head = lines[i + 1];
+        if (head.startsWith(u".B ")) {
+            entry.bold << head.mid(3).remove(u'"');
+            entry.english = inBrackets.match(lines[i + 2]).captured(1);
+        } else if (head.startsWith(u".BR ")) {
+            auto words = word.globalMatch(head.mid(4));
+            for (bool bold = true; words.hasNext(); bold = !bold) {
+                const QRegularExpressionMatch w = words.next();
+                if (bold)
+                    entry.bold << (w.capturedStart(1) >= 0 ? w.captured(1) : w.captured(2));
+            }
+        }
+        entries << entry;
+    }
+    return entries;
+}
+
+// What the manual calls a menu entry: its words before a remark the menu
+// adds, in brackets or after a colon, such as the volume it stands at.
+QString manualName(const QString &text, const QString &language)
+{
+    static const QRegularExpression japanese(QStringLiteral("[（：]"));
+    static const QRegularExpression english(QStringLiteral(" \\(|: "));
+    return text.section(language == u"en" ? english : japanese, 0, 0);
+}
+
+// The top of the settings menu as it reads in the language.
+QStringList menuTexts(SettingsMenu *menu, const QString &language)
+{
+    menu->setLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << manualName(action->text(), language);
+    }
+    return texts;
 }
 
 } // namespace
@@ -148,6 +214,44 @@ void HelpTest::aboutQtIsOneButtonAway()
     QCOMPARE(m_play->boxes().titles.size(), 1);
     QVERIFY2(m_play->boxes().texts.constFirst().contains(QLatin1String("Qt")), qPrintable(m_play->boxes().texts.constFirst()));
     QVERIFY(helpWindow()->isVisible());
+}
+
+// The manual page's SETTINGS lists the menu in its order, each entry by the
+// words it shows in Japanese, and an entry of its own by its English ones
+// too; every check mark of a setting's row has an entry of its own there.
+// What an entry does is told in the page alone.
+void HelpTest::theManualListsTheSettingsMenuAsItIs()
+{
+    SettingsMenu *menu = m_play->assembly().settingsMenu();
+    const QStringList english = menuTexts(menu, QStringLiteral("en"));
+    const QStringList japanese = menuTexts(menu, QStringLiteral("ja"));
+    QCOMPARE(english.size(), japanese.size());
+    QVERIFY(english != japanese);
+
+    const QList<ManualEntry> entries = manualSettings();
+    QVERIFY2(!entries.isEmpty(), KOLVANE_MANUAL);
+    QList<qsizetype> told;  // the menu's entries that have one of their own in the page
+    qsizetype last = -1;
+    for (const ManualEntry &entry : entries) {
+        for (const QString &bold : entry.bold) {
+            const qsizetype at = japanese.indexOf(bold);
+            QVERIFY2(at >= 0, qPrintable(bold + QStringLiteral(" is no entry of the menu: ") + japanese.join(u'|')));
+            QVERIFY2(at > last, qPrintable(bold + QStringLiteral(" is out of the menu's order")));
+            last = at;
+            if (entry.bold.size() == 1 && !entry.english.isEmpty()) {
+                QCOMPARE(entry.english, english.at(at));
+                told << at;
+            }
+        }
+    }
+    for (const Setting &row : settingRows()) {
+        if (row.menu == Setting::NotInMenu)
+            continue;
+        const auto *action = menu->findChild<QAction *>(QLatin1StringView(row.objectName));
+        QVERIFY(action);
+        const qsizetype at = japanese.indexOf(manualName(action->text(), QStringLiteral("ja")));
+        QVERIFY2(told.contains(at), qPrintable(action->text() + QStringLiteral(" has no entry of its own")));
+    }
 }
 
 QTEST_MAIN(HelpTest)

@@ -439,12 +439,18 @@ void HostileFilesTest::aSettingsFileThatMakesNoSenseGivesTheDefaults_data()
     everything.muted = true;
 
     QTest::newRow("empty") << file << QByteArray() << Settings() << false << QByteArrayList() << true;
-    const QByteArray good("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
-                          "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\ndescribeScenes=true\n");
+    QByteArray good("[General]\nzoom=2\nfullscreen=true\ncaptions=1\nrevealHotspots=TRUE\n"
+                    "pointingCursor=true\nlanguage=en\nvolume=40\nmuted=true\ndescribeScenes=true\n");
     // A setting added later must be in this row too: its key in the file, and
-    // a value other than its default in what the game reads.
+    // a value other than its default in what the game reads. A flag is read
+    // as every flag is, so one added later comes in by itself, set against
+    // its default; a number or a word has a range of its own to be written here.
     const Settings defaults;
     for (const Setting &row : settingRows()) {
+        if (row.flag && !good.contains('\n' + QByteArray(row.key) + '=')) {
+            everything.*row.flag = !(defaults.*row.flag);
+            good += QByteArray(row.key) + (everything.*row.flag ? "=true\n" : "=false\n");
+        }
         QVERIFY2(good.contains('\n' + QByteArray(row.key) + '='), row.key);
         const bool chosen = row.flag     ? everything.*row.flag != defaults.*row.flag
                             : row.number ? everything.*row.number != defaults.*row.number

@@ -594,6 +594,9 @@ void TextFitTest::findWidgets()
     const auto *help = m_play->assembly().help().window()->findChild<QTextEdit *>(QStringLiteral("helpText"));
     for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next())
         place(b.text().trimmed(), {Where::Scrolls, {}, {}});
+    // And the names of what the settings menu holds, each inside a sentence.
+    for (const QString &name : Help::menuNames())
+        place(name, {Where::Scrolls, {}, {}});
     // Said only where the licences are installed beside the game.
     place(QStringLiteral("ライセンスの全文：%1"), {Where::Scrolls, {}, {QStringLiteral("/usr/share/doc/kolvane")}});
 }

@@ -606,8 +606,57 @@
         <translation>In Belongings, the same as Back; in the memo pad, the same as Close memo pad</translation>
     </message>
     <message>
-        <source>字幕、言語、表示の倍率と全画面、クリックできる所の枠と指の形のカーソル、絵の説明、音量と消音、メッセージの履歴、このヘルプがあります。</source>
-        <translation>Captions, the language, the zoom and fullscreen, outlines of what can be clicked and a pointing hand over it, descriptions of the pictures, the volume and mute, the message history, and this help.</translation>
+        <source>字幕</source>
+        <translation>captions</translation>
+    </message>
+    <message>
+        <source>クリックできる所の枠</source>
+        <translation>outlines of what can be clicked</translation>
+    </message>
+    <message>
+        <source>%1と指の形のカーソル</source>
+        <translation>%1 and a pointing hand over it</translation>
+    </message>
+    <message>
+        <source>絵の説明</source>
+        <translation>descriptions of the pictures</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>the language</translation>
+    </message>
+    <message>
+        <source>表示の倍率と全画面</source>
+        <translation>the zoom and fullscreen</translation>
+    </message>
+    <message>
+        <source>音量と消音</source>
+        <translation>the volume and mute</translation>
+    </message>
+    <message>
+        <source>メッセージの履歴</source>
+        <translation>the message history</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <extracomment>The settings menu&apos;s things listed so far, and one more.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <comment>before the last of a list</comment>
+        <extracomment>The settings menu&apos;s things listed so far, and the last.</extracomment>
+        <translation>%1, and %2</translation>
+    </message>
+    <message>
+        <source>%1があります。</source>
+        <extracomment>The list of what the settings menu holds.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>このヘルプ</source>
+        <comment>inside a sentence</comment>
+        <translation>this help</translation>
     </message>
 </context>
 <context>

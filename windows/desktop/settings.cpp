@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
 
 #include <cstdio>
@@ -27,9 +28,9 @@ constexpr Setting flag(const char *key, bool Settings::*field)
 }
 
 constexpr Setting flag(const char *key, bool Settings::*field, Setting::Menu menu, const char *objectName,
-                       const char *text)
+                       const char *text, const char *helpName)
 {
-    return {key, Setting::Flag, field, nullptr, nullptr, 0, 1, nullptr, menu, objectName, text};
+    return {key, Setting::Flag, field, nullptr, nullptr, 0, 1, nullptr, menu, objectName, text, helpName};
 }
 
 constexpr Setting number(const char *key, int Settings::*field, int lowest, int highest)
@@ -42,25 +43,41 @@ constexpr Setting word(const char *key, QString Settings::*field, bool (*takes)(
     return {key, Setting::Word, nullptr, nullptr, field, 0, 0, takes};
 }
 
-// In the order the file lists them. What each is until chosen is said where
-// its field is declared.
+// In the order the file lists them, which is also the order of the check
+// marks of one place in the menu, and of their names in the help. What each
+// is until chosen is said where its field is declared.
 constexpr std::array rows{
     //     key               field                      range
+    //     a check mark's place in the menu, object name, text, and what the help calls it
     number("zoom",           &Settings::zoom,           1, largestZoom), // not written until chosen
     flag("fullscreen",       &Settings::fullscreen),
     flag("captions",         &Settings::captions,
-         Setting::FirstInMenu, "captionsAction", QT_TRANSLATE_NOOP("SettingsMenu", "字幕を表示")),
+         Setting::FirstInMenu, "captionsAction",
+         QT_TRANSLATE_NOOP("SettingsMenu", "字幕を表示"),
+         QT_TRANSLATE_NOOP("Help", "字幕")),
     flag("revealHotspots",   &Settings::revealHotspots,
          Setting::BesideTheOutlines, "revealHotspots",
-         QT_TRANSLATE_NOOP("SettingsMenu", "クリックできる所をいつも表示（Ｈキーを押している間も表示）")),
+         QT_TRANSLATE_NOOP("SettingsMenu", "クリックできる所をいつも表示（Ｈキーを押している間も表示）"),
+         QT_TRANSLATE_NOOP("Help", "クリックできる所の枠")),
     flag("pointingCursor",   &Settings::pointingCursor,
-         Setting::BesideTheOutlines, "pointingCursor", QT_TRANSLATE_NOOP("SettingsMenu", "クリックできる所で指の形のカーソル")),
+         Setting::BesideTheOutlines, "pointingCursor",
+         QT_TRANSLATE_NOOP("SettingsMenu", "クリックできる所で指の形のカーソル"),
+         QT_TRANSLATE_NOOP("Help", "%1と指の形のカーソル")),
     word("language",         &Settings::language,       isOffered),
     number("volume",         &Settings::volume,         0, 100),
     flag("muted",            &Settings::muted),
     flag("describeScenes",   &Settings::describeScenes,
-         Setting::BesideTheOutlines, "describeScenes", QT_TRANSLATE_NOOP("SettingsMenu", "絵の説明を絵の上に表示")),
+         Setting::BesideTheOutlines, "describeScenes",
+         QT_TRANSLATE_NOOP("SettingsMenu", "絵の説明を絵の上に表示"),
+         QT_TRANSLATE_NOOP("Help", "絵の説明")),
 };
+
+// A check mark the menu could not name, or the help could not, is a build
+// that fails rather than a blank the player meets.
+static_assert(std::ranges::all_of(rows, [](const Setting &row) {
+    return row.menu == Setting::NotInMenu
+           || (row.type == Setting::Flag && row.objectName && row.text && row.helpName);
+}));
 
 QString path()
 {

@@ -37,7 +37,10 @@ struct Settings
 // The menu's keys reach Ctrl+9; no screen sold today needs more.
 inline constexpr int largestZoom = 9;
 
-// One choice as the file keeps it and the settings menu shows it.
+// One choice as the file keeps it and the settings menu shows it. The menu
+// makes a flag's check mark from its row, and the help names it from there;
+// the manual page's SETTINGS tells what it does, and tst_help holds its list
+// to the menu.
 struct Setting
 {
     enum Type : quint8 { Flag, Number, Word };
@@ -55,6 +58,10 @@ struct Setting
     Menu menu = NotInMenu;
     const char *objectName = nullptr;      // the menu's check mark
     const char *text = nullptr;            // its text, marked for translation
+    // What the help's sentence on the settings menu calls it, marked for
+    // translation in "Help". With %1 it takes in the name of the row before
+    // it, for two check marks said as one thing.
+    const char *helpName = nullptr;
 };
 
 std::span<const Setting> settingRows();

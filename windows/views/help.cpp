@@ -40,6 +40,50 @@ Help::Help(ZoomedWindow &mainWindow)
     Help::retranslate();
 }
 
+// In the order the settings menu lays them out.
+QStringList Help::menuNames()
+{
+    QStringList names;
+    const auto rowsAt = [&names](Setting::Menu place) {
+        for (const Setting &row : settingRows()) {
+            if (row.menu == place)
+                names << QCoreApplication::translate("Help", row.helpName);
+        }
+    };
+    rowsAt(Setting::FirstInMenu);
+    names << tr("言語") << tr("表示の倍率と全画面");
+    rowsAt(Setting::BesideTheOutlines);
+    names << tr("音量と消音") << tr("メッセージの履歴") << tr("このヘルプ", "inside a sentence");
+    return names;
+}
+
+QString Help::settingsMenuSentence()
+{
+    QStringList names;
+    for (const QString &name : menuNames()) {
+        // Two check marks of one thing are named as one, the second taking
+        // in the first.
+        if (name.contains(u"%1") && !names.isEmpty())
+            names.last() = name.arg(names.last());
+        else
+            names << name;
+    }
+    QString list = names.value(0);
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        //: The settings menu's things listed so far, and one more.
+        list = i + 1 < names.size() ? tr("%1、%2").arg(list, names.at(i))
+                                    //: The settings menu's things listed so far, and the last.
+                                    : tr("%1、%2", "before the last of a list").arg(list, names.at(i));
+    }
+    //: The list of what the settings menu holds.
+    QString sentence = tr("%1があります。").arg(list);
+    // The names are written as they stand inside a sentence; its start is a
+    // capital in the languages that have them.
+    if (!sentence.isEmpty())
+        sentence[0] = sentence.at(0).toUpper();
+    return sentence;
+}
+
 QString Help::text()
 {
     QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
@@ -80,8 +124,7 @@ QString Help::text()
 
     html += QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
                 .arg(escaped(tr("設定メニュー")),
-                     escaped(tr("字幕、言語、表示の倍率と全画面、クリックできる所の枠と指の形のカーソル、"
-                                "絵の説明、音量と消音、メッセージの履歴、このヘルプがあります。")),
+                     escaped(settingsMenuSentence()),
                      escaped(tr("設定は次のファイルに保存されます：%1")
                                  .arg(QDir::toNativeSeparators(Settings::fileName()))));
 

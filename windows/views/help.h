@@ -16,6 +16,9 @@ public:
 
     // Written out for the window and for the tests.
     static QString text();
+    // What the settings menu holds, in its order, each as the help names it
+    // in a sentence: the settings' rows give their own names.
+    static QStringList menuNames();
 
     static constexpr int key = Qt::Key_F1;
 
@@ -25,6 +28,8 @@ protected:
     void retranslate() override;
 
 private:
+    static QString settingsMenuSentence();
+
     QTextEdit *m_text = nullptr;
     QPushButton *m_aboutQt = nullptr;
 };

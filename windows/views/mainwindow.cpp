@@ -298,6 +298,8 @@ void MainWindow::applySettings()
     m_picm->setRevealed(m_settings.revealHotspots || m_revealHeld);
     m_picm->setPointing(m_settings.pointingCursor);
     m_description->setVisible(m_settings.describeScenes);
+    // A setting read where the window paints shows at once.
+    update();
 }
 
 void MainWindow::describe(bool aloud)

@@ -41,7 +41,8 @@ public:
 
     // Shows the game's lasting state: what is shown, enabled and open.
     void display();
-    // The outlines and the pointing hand, as the settings have them now.
+    // What the window shows by the settings, as they are now; called after
+    // each check mark of the settings menu is switched.
     void applySettings();
 
     // What the rules ask of the window, as it happens.
