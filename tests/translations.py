@@ -26,7 +26,7 @@ import unicodedata
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-LAYERS = ["main.cpp", "rules", "sound", "windows"]
+LAYERS = ["main.cpp", "base", "rules", "sound", "windows"]
 LANGUAGE_TABLE = "windows/desktop/languages.h"
 
 # Literals with Japanese in them that the player never reads as text.
