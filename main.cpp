@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -52,7 +53,7 @@ QString helpText(const QString &langValue)
         {QStringLiteral("-h, --help"), QCoreApplication::translate("main", "この説明を出して終わります。")},
         {QStringLiteral("-v, --version"), QCoreApplication::translate("main", "バージョンを出して終わります。")},
         {QStringLiteral("--lang <%1>").arg(langValue),
-         QCoreApplication::translate("main", "日本語 (ja) か英語 (en) で遊びます。選んだ言語は次からも使われます。")},
+         QCoreApplication::translate("main", "%1 で遊びます。選んだ言語は次からも使われます。").arg(languagesInWords())},
     };
     QString text = QCoreApplication::translate("main", "使い方: %1 [オプション]").arg(QCoreApplication::applicationName());
     text += u'\n';
@@ -60,8 +61,13 @@ QString helpText(const QString &langValue)
         "main", "一つの部屋を調べて金庫を開けるポイント・アンド・クリックのアドベンチャーゲーム。"
                 "遊び方はゲームの中で F1 キーを押すと出ます。");
     text += QStringLiteral("\n\n") + QCoreApplication::translate("main", "オプション:") + u'\n';
+    // One column for the descriptions, after the longest option: --lang's,
+    // with one code for each language.
+    qsizetype width = 0;
     for (const auto &[names, what] : options)
-        text += QStringLiteral("  %1  %2\n").arg(names, -14).arg(what);
+        width = std::max(width, names.size());
+    for (const auto &[names, what] : options)
+        text += QStringLiteral("  %1  %2\n").arg(names, -int(width)).arg(what);
     return text;
 }
 

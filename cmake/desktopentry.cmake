@@ -2,8 +2,8 @@
 # path in this very install, since a root shell and some desktops have no
 # /usr/games (or ~/.local/bin) on their PATH.
 #
-# Expects KOLVANE_DESKTOP_IN, KOLVANE_DESKTOP_OUT and the relative or absolute
-# BINDIR.
+# Expects KOLVANE_DESKTOP_IN, KOLVANE_DESKTOP_OUT, KOLVANE_LANGUAGE_LIST and
+# the relative or absolute BINDIR.
 set(dir "${BINDIR}")
 if(NOT IS_ABSOLUTE "${dir}")
     set(dir "${CMAKE_INSTALL_PREFIX}/${dir}")
@@ -22,4 +22,6 @@ if(command MATCHES "[ \t\n\"'\\\\><~|&;$*?#()`]")
     set(command "\"${command}\"")
 endif()
 set(KOLVANE_EXEC "${command}")
-configure_file("${KOLVANE_DESKTOP_IN}" "${KOLVANE_DESKTOP_OUT}" @ONLY)
+include("${CMAKE_CURRENT_LIST_DIR}/languages.cmake")
+kolvane_language_words("${KOLVANE_LANGUAGE_LIST}")
+kolvane_configure_file("${KOLVANE_DESKTOP_IN}" "${KOLVANE_DESKTOP_OUT}")

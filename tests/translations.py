@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Every text the player can see is in every catalogue, translated.
 
-usage: translations.py LUPDATE SOURCE_DIR
+usage: translations.py LUPDATE SOURCE_DIR LANGUAGE_ROWS
 
-- each language of windows/desktop/languages.h but the first, the one the
+LANGUAGE_ROWS is the game's table of languages as the build writes it out
+from translations/languages.txt, whose names lupdate reads there.
+
+- each language of translations/languages.txt but the first, the one the
   sources are written in, has its catalogue, translations/kolvane_CODE.ts;
 - lupdate, run over the sources into a copy of each catalogue, finds no text
   that is new (unfinished) or gone (obsolete);
@@ -14,7 +17,11 @@ usage: translations.py LUPDATE SOURCE_DIR
   the clues stay usable; and it keeps the source's %1 and %2;
 - in English, the clues keep what a player needs to solve them: the words each
   one turns on, the pager code that reads the stained paper's number as the
-  left dial's, and the first and last letters of file "222".
+  left dial's, and the first and last letters of file "222";
+- every catalogue leaves each language's own name in the settings menu as it
+  is, and the English one calls each language in the --help by its English
+  name in the list;
+- the README's opening names every language, in English.
 """
 
 import re
@@ -27,7 +34,10 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 LAYERS = ["main.cpp", "base", "rules", "sound", "windows"]
-LANGUAGE_TABLE = "windows/desktop/languages.h"
+LANGUAGE_LIST = "translations/languages.txt"
+# A line of the list, as the build reads it (cmake/languages.cmake).
+NAME = r'[^\]|"\\@;<>&\[]*[^\]|"\\@;<>&\[ ]'
+LANGUAGE_LINE = re.compile(rf"^([a-z][a-z][a-z]?(?:_[A-Z][A-Z])?) *\| *({NAME}) *\| *({NAME}) *\| *({NAME}) *$")
 
 # Literals with Japanese in them that the player never reads as text.
 NOT_SHOWN = {
@@ -143,20 +153,57 @@ def digit_runs(text):
     return re.findall(r"\d+", unicodedata.normalize("NFKC", text))
 
 
-def catalogues(root):
+def languages(root):
+    """(code, own name, in Japanese, in English) for each line of the list."""
+    rows = []
+    for line in (root / LANGUAGE_LIST).read_text(encoding="utf-8").splitlines():
+        if re.fullmatch(r" *(#.*)?", line):
+            continue
+        m = LANGUAGE_LINE.match(line)
+        if not m:
+            sys.exit(f"{LANGUAGE_LIST}: not a language: {line!r}")
+        rows.append(m.groups())
+    return rows
+
+
+def catalogues(rows):
     """The catalogue of each language but the first, by its code."""
-    codes = re.findall(r'^ *LanguageRow\{"([a-z]+)"', (root / LANGUAGE_TABLE).read_text(encoding="utf-8"), re.M)
-    return {code: f"translations/kolvane_{code}.ts" for code in codes[1:]}
+    return {code: f"translations/kolvane_{code}.ts" for code, *_ in rows[1:]}
 
 
-def catalogue_problems(lupdate, root, code, catalogue_file, sources):
+def name_problems(code, rows, catalogue):
+    """Each language's own name stays itself; in English, each is called what the list says."""
+    # Unfinished ones are told of already.
+    translations = {(context.findtext("name"), message.findtext("source")): message.findtext("translation")
+                    for context in catalogue.iter("context") for message in context.iter("message")
+                    if message.find("translation").get("type") is None}
+    problems = []
+    for _, own, japanese, english in rows:
+        shown = translations.get(("SettingsMenu", own), own)
+        if shown != own:
+            problems.append(f"the settings menu shows {own!r} as {shown!r}, not in its own name")
+        called = translations.get(("main", japanese), english)
+        if code == "en" and called != english:
+            problems.append(f"the --help calls {japanese!r} {called!r}, and the list {english!r}")
+    return problems
+
+
+def readme_problems(root, rows):
+    """The README's opening paragraph, under its title, names every language."""
+    opening = (root / "README.md").read_text(encoding="utf-8").split("\n\n")[1]
+    return [f"README.md: the opening does not name {english}" for *_, english in rows
+            if english not in " ".join(opening.split())]
+
+
+def catalogue_problems(lupdate, root, rows_file, rows, code, catalogue_file, sources):
     problems = []
     with tempfile.TemporaryDirectory() as tmp:
         copy = Path(tmp) / Path(catalogue_file).name
         shutil.copy(root / catalogue_file, copy)
-        subprocess.run([lupdate, "-locations", "none", "-I", ".", *LAYERS, "-ts", str(copy)],
+        subprocess.run([lupdate, "-locations", "none", "-I", ".", *LAYERS, rows_file, "-ts", str(copy)],
                        cwd=root, check=True, stdout=subprocess.DEVNULL)
         catalogue = ET.parse(copy).getroot()
+    problems += name_problems(code, rows, catalogue)
 
     for context in catalogue.iter("context"):
         name = context.findtext("name")
@@ -182,11 +229,12 @@ def catalogue_problems(lupdate, root, code, catalogue_file, sources):
 
 
 def main():
-    lupdate, root = sys.argv[1], Path(sys.argv[2])
-    problems = []
+    lupdate, root, rows_file = sys.argv[1], Path(sys.argv[2]), str(Path(sys.argv[3]).resolve())
+    rows = languages(root)
+    problems = readme_problems(root, rows)
     sources = set()
-    for code, catalogue_file in catalogues(root).items():
-        problems += catalogue_problems(lupdate, root, code, catalogue_file, sources)
+    for code, catalogue_file in catalogues(rows).items():
+        problems += catalogue_problems(lupdate, root, rows_file, rows, code, catalogue_file, sources)
 
     japanese = re.compile(r"[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
     for layer in LAYERS:

@@ -27,6 +27,10 @@ private slots:
 
     void theFirstChoiceNamingALanguageOfTheGameWins_data();
     void theFirstChoiceNamingALanguageOfTheGameWins();
+    void aDesktopLanguageNamesTheLanguageAsSpokenInItsCountryFirst_data();
+    void aDesktopLanguageNamesTheLanguageAsSpokenInItsCountryFirst();
+    void theHelpNamesTheLanguagesInTheGamesLanguage_data();
+    void theHelpNamesTheLanguagesInTheGamesLanguage();
     void aJapaneseBoxHasQtsJapaneseButtons();
     void withoutQtsJapaneseCatalogueTheButtonsStayEnglish();
     void changingTheLanguageWhilePlayingRetranslatesEveryWindowAndKeepsTheGame();
@@ -108,6 +112,63 @@ void LanguageTest::theFirstChoiceNamingALanguageOfTheGameWins()
     QFETCH(QStringList, desktop);
     QFETCH(QString, language);
     QCOMPARE(chooseLanguage(option, setting, desktop), language);
+}
+
+void LanguageTest::aDesktopLanguageNamesTheLanguageAsSpokenInItsCountryFirst_data()
+{
+    QTest::addColumn<QString>("desktop"); // one of QLocale::uiLanguages()
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("code");
+
+    const QStringList brazilToo{"ja", "en", "pt_BR"};
+    const QStringList bothPortuguese{"ja", "en", "pt_BR", "pt"};
+    QTest::newRow("pt-BR") << "pt-BR" << brazilToo << "pt_BR";
+    QTest::newRow("pt-Latn-BR, with its script") << "pt-Latn-BR" << brazilToo << "pt_BR";
+    QTest::newRow("LANG=pt_BR.UTF-8 as it is") << "pt_BR.UTF-8" << brazilToo << "pt_BR";
+    QTest::newRow("pt-PT: not Brazil's") << "pt-PT" << brazilToo << "";
+    QTest::newRow("pt alone: no country") << "pt" << brazilToo << "";
+    QTest::newRow("pt-BR with pt too") << "pt-BR" << bothPortuguese << "pt_BR";
+    QTest::newRow("pt-PT with pt too") << "pt-PT" << bothPortuguese << "pt";
+    QTest::newRow("en-GB: the language alone") << "en-GB" << brazilToo << "en";
+    QTest::newRow("ja_JP.eucJP@variant") << "ja_JP.eucJP@variant" << brazilToo << "ja";
+    QTest::newRow("EN-us, any case") << "EN-us" << brazilToo << "en";
+    QTest::newRow("empty") << "" << brazilToo << "";
+}
+
+void LanguageTest::aDesktopLanguageNamesTheLanguageAsSpokenInItsCountryFirst()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, code);
+    QCOMPARE(codeNamedBy(desktop, codes), code);
+}
+
+void LanguageTest::theHelpNamesTheLanguagesInTheGamesLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count"); // of the rows below
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("one, in Japanese") << "ja" << 1 << "日本語 (ja)";
+    QTest::newRow("two, in Japanese") << "ja" << 2 << "日本語 (ja) か英語 (en)";
+    QTest::newRow("two, in English") << "en" << 2 << "Japanese (ja) or English (en)";
+    QTest::newRow("three, in Japanese") << "ja" << 3 << "日本語 (ja)、英語 (en) か英語 (en_GB)";
+    QTest::newRow("three, in English") << "en" << 3 << "Japanese (ja), English (en) or English (en_GB)";
+}
+
+void LanguageTest::theHelpNamesTheLanguagesInTheGamesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, words);
+
+    static constexpr std::array rows{
+        LanguageRow{"ja", "日本語", "日本語", "Japanese"},
+        LanguageRow{"en", "English", "英語", "English"},
+        LanguageRow{"en_GB", "English", "英語", "English"},
+    };
+    GameWindow::language().use(language);
+    QCOMPARE(languagesInWords(std::span(rows).first(std::size_t(count))), words);
 }
 
 void LanguageTest::aJapaneseBoxHasQtsJapaneseButtons()

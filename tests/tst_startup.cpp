@@ -1,3 +1,4 @@
+#include "windows/desktop/language.h"
 #include "windows/desktop/onegame.h"
 #include "boxes.h"
 #include "piperescue.h"
@@ -6,6 +7,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -424,7 +427,7 @@ void StartupTest::anArgumentTheGameDoesNotTakeIsRefused_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said"); // on standard error
 
-    QTest::newRow("--lang fr") << QStringList{"--lang", "fr"} << 2 << "--lang takes ja or en";
+    QTest::newRow("--lang fr") << QStringList{"--lang", "fr"} << 2 << "--lang takes " + languageCodes(u", ", u" or ");
     QTest::newRow("an extra argument") << QStringList{"kolvamemo.txt"} << 2 << "no argument \"kolvamemo.txt\"";
     QTest::newRow("extra after --lang en") << QStringList{"--lang", "en", "x", "y"} << 2 << "no argument \"x\"";
     QTest::newRow("extra after --") << QStringList{"--", "--lang"} << 2 << "no argument \"--lang\"";
@@ -466,13 +469,17 @@ void StartupTest::helpAndVersionAnswerWithoutADisplay_data()
     const QStringList version{QStringLiteral("kolvane " KOLVANE_VERSION "\n")};
     QTest::newRow("--version") << QStringList{"--version"} << "en" << version << "";
     QTest::newRow("-v") << QStringList{"-v"} << "ja" << version << "";
-    const QStringList options{"--help", "--version", "--lang <ja|en>"};
-    QTest::newRow("--help in English") << QStringList{"--help"} << "en"
-                                       << (options + QStringList{"Play in Japanese (ja) or English (en)", "F1"}) << "en";
-    QTest::newRow("-h in Japanese") << QStringList{"-h"} << "ja"
-                                    << (options + QStringList{"日本語 (ja) か英語 (en) で遊びます", "F1"}) << "ja";
-    QTest::newRow("--help after --lang en") << QStringList{"--lang", "en", "--help"} << "ja"
-                                            << QStringList{"Play in Japanese (ja) or English (en)"} << "en";
+    const QStringList options{"--help", "--version", "--lang <" + languageCodes(u"|", u"|") + u'>'};
+    // Every language by its name and code, in the help's language.
+    QStringList english{QStringLiteral("Play in ")};
+    QStringList japanese{QStringLiteral("で遊びます")};
+    for (const LanguageRow &row : languages) {
+        english << QStringLiteral("%1 (%2)").arg(QLatin1String(row.inEnglish), QLatin1String(row.code));
+        japanese << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(row.inJapanese), QLatin1String(row.code));
+    }
+    QTest::newRow("--help in English") << QStringList{"--help"} << "en" << (options + english + QStringList{"F1"}) << "en";
+    QTest::newRow("-h in Japanese") << QStringList{"-h"} << "ja" << (options + japanese + QStringList{"F1"}) << "ja";
+    QTest::newRow("--help after --lang en") << QStringList{"--lang", "en", "--help"} << "ja" << english << "en";
 }
 
 // Asked from a terminal or a packaging script: the answer on standard
@@ -511,6 +518,14 @@ void StartupTest::helpAndVersionAnswerWithoutADisplay()
         const bool japanese = std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x3000; });
         QVERIFY2(japanese == (lines == u"ja"), qPrintable(line));
     }
+    // The options' descriptions stand in one column, however many languages
+    // --lang lists.
+    static const QRegularExpression option(QStringLiteral("^  -\\S.*?  +(?=\\S)"));
+    QSet<qsizetype> columns;
+    for (const QString &line : out.split(u'\n'))
+        if (const QRegularExpressionMatch m = option.match(line); m.hasMatch())
+            columns << m.capturedLength();
+    QVERIFY2(columns.size() <= 1, qPrintable(out));
     QVERIFY(!QFileInfo::exists(lockName));
     QVERIFY(QDir(config.path()).isEmpty());
 }

@@ -1316,16 +1316,32 @@ If it is not running, ask them to delete the file %2, then start the game again.
         <translation>A point-and-click adventure in one room: explore it and open the safe. Press F1 in the game to see how to play.</translation>
     </message>
     <message>
-        <source>日本語 (ja) か英語 (en) で遊びます。選んだ言語は次からも使われます。</source>
-        <translation>Play in Japanese (ja) or English (en), now and from now on.</translation>
-    </message>
-    <message>
         <source>使い方: %1 [オプション]</source>
         <translation>Usage: %1 [options]</translation>
     </message>
     <message>
         <source>オプション:</source>
         <translation>Options:</translation>
+    </message>
+    <message>
+        <source>%1 で遊びます。選んだ言語は次からも使われます。</source>
+        <translation>Play in %1, now and from now on.</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 か%2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>英語</source>
+        <translation>English</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,5 @@
 #include "windows/desktop/language.h"
 
-#include "windows/desktop/languages.h"
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -18,18 +16,52 @@ const LanguageRow *rowOf(QStringView code)
     return nullptr;
 }
 
-// "ja-JP", "ja_JP.UTF-8", "en-Latn-US": the language is the first part.
-// Looked for by hand: a first regular expression costs the start-up a
-// millisecond of compiling.
-QString languageOf(const QString &uiLanguage)
+QStringList offeredCodes()
 {
-    const auto end = std::find_if(uiLanguage.cbegin(), uiLanguage.cend(), [](QChar c) {
-        return c == u'-' || c == u'_' || c == u'.' || c == u'@';
-    });
-    return QStringView(uiLanguage.cbegin(), end).toString().toLower();
+    QStringList codes;
+    for (const LanguageRow &row : languages)
+        codes << QLatin1StringView(row.code);
+    return codes;
+}
+
+// "ja-JP", "ja_JP.UTF-8", "en-Latn-US", "pt-BR": the language, perhaps a
+// script, perhaps a country, perhaps an encoding or a variant. Taken apart by
+// hand: a first regular expression costs the start-up a millisecond of
+// compiling.
+struct UiLanguage
+{
+    QString language; // lower case
+    QString country;  // upper case, or empty
+};
+
+UiLanguage partsOf(const QString &uiLanguage)
+{
+    const auto end = std::find_if(uiLanguage.cbegin(), uiLanguage.cend(), [](QChar c) { return c == u'.' || c == u'@'; });
+    const QList<QStringView> parts = QStringView(uiLanguage.cbegin(), end).split(u'-');
+    UiLanguage ui;
+    for (const QStringView dashed : parts) {
+        for (const QStringView part : dashed.split(u'_')) {
+            if (ui.language.isEmpty())
+                ui.language = part.toString().toLower();
+            else if (part.size() == 2) // a script has four letters
+                ui.country = part.toString().toUpper();
+        }
+    }
+    return ui;
 }
 
 } // namespace
+
+QString codeNamedBy(const QString &uiLanguage, const QStringList &codes)
+{
+    const UiLanguage ui = partsOf(uiLanguage);
+    const QString spokenThere = ui.language + u'_' + ui.country;
+    if (!ui.country.isEmpty() && codes.contains(spokenThere))
+        return spokenThere;
+    if (codes.contains(ui.language))
+        return ui.language;
+    return {};
+}
 
 bool isOffered(QStringView code)
 {
@@ -47,16 +79,35 @@ QString languageCodes(QStringView between, QStringView beforeLast)
     return out;
 }
 
+QString languagesInWords(std::span<const LanguageRow> rows)
+{
+    QString out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // In the --help's context, where a translator meets them.
+        const QString named = QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("main", rows[i].inJapanese),
+                                                            QLatin1StringView(rows[i].code));
+        if (i == 0)
+            out = named;
+        else if (i + 1 < rows.size())
+            out = QCoreApplication::translate("main", "%1、%2").arg(out, named);
+        else
+            out = QCoreApplication::translate("main", "%1 か%2").arg(out, named);
+    }
+    return out;
+}
+
 QString chooseLanguage(const QString &option, const QString &setting, const QStringList &uiLanguages)
 {
     if (isOffered(option))
         return option;
     if (isOffered(setting))
         return setting;
+    const QStringList codes = offeredCodes();
     for (const QString &ui : uiLanguages) {
-        const QString language = languageOf(ui);
-        if (isOffered(language))
-            return language;
+        const QString code = codeNamedBy(ui, codes);
+        if (!code.isEmpty())
+            return code;
+        const QString language = partsOf(ui).language;
         if (language == u"c" || language == u"posix")
             break;
     }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "windows/desktop/languages.h"
+
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+
+#include <span>
 
 // The game plays in the language it was written in, Japanese, or in one of
 // the others in `languages`. The first of these that names one of them wins: the --lang option, the
@@ -12,10 +16,19 @@
 // leaves the game as it was written, in Japanese.
 QString chooseLanguage(const QString &option, const QString &setting, const QStringList &uiLanguages);
 
+// The one of `codes` that a language of the desktop names, as
+// QLocale::uiLanguages() has it ("pt-BR", "pt-Latn-BR", "ja_JP.UTF-8"): the
+// language as spoken in that country first, else the language alone; empty
+// when it names none of them.
+QString codeNamedBy(const QString &uiLanguage, const QStringList &codes);
+
 // Whether `code` is one of the game's languages.
 bool isOffered(QStringView code);
 // The codes, as "ja|en" or "ja or en".
 QString languageCodes(QStringView between, QStringView beforeLast);
+// The languages by name and code, as the --help lists them, in the game's
+// language: "Japanese (ja) or English (en)".
+QString languagesInWords(std::span<const LanguageRow> rows = languages);
 
 // The language the game and Qt's own texts (the buttons of the boxes) are
 // shown in. One for the program, made before the first text is shown.

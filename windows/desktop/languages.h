@@ -6,18 +6,17 @@
 
 struct LanguageRow
 {
-    const char *code;     // as --lang, the settings file and the desktop name it
-    const char *name;     // in the settings menu, marked for translation
-    const char *inEnglish; // in the messages on standard error
+    const char *code;       // as --lang, the settings file and the desktop name it
+    const char *name;       // its own, in the settings menu, marked for translation
+    const char *inJapanese; // in the --help, marked for translation like every text
+    const char *inEnglish;  // in the messages on standard error
 };
 
-// The languages the game is played in. The first is the one it is written
-// in; every other has its catalogue, translations/kolvane_<code>.ts, which the
-// build and the tests find by the codes in this table.
+// The languages the game is played in: a row for each line of
+// translations/languages.txt, which the build writes out. The first is the
+// one the game is written in; every other has its catalogue, beside the list.
 inline constexpr std::array languages{
-    // code  name in the menu                                 in English
-    LanguageRow{"ja", QT_TRANSLATE_NOOP("SettingsMenu", "日本語"), "Japanese"},
-    LanguageRow{"en", QT_TRANSLATE_NOOP("SettingsMenu", "English"), "English"},
+#include "windows/desktop/languagerows.h"
 };
 
 // The language of Qt's own texts (the buttons of the boxes), which needs no
