@@ -568,16 +568,25 @@ void StartupTest::aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine()
     QTRY_VERIFY(QFileInfo::exists(lockName));
 
     QCOMPARE(game->state(), QProcess::Running);
-    QStringList said;
-    for (const QString &line : QString::fromUtf8(game->readAllStandardError()).split(u'\n'))
-        if (line.startsWith(u"kolvane: "))
-            said << line;
+    // The line is written before the lock is made, but reaches this end of
+    // the pipe only as the event loop reads it.
+    QByteArray heard;
+    const auto said = [&] {
+        heard += game->readAllStandardError();
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(heard).split(u'\n'))
+            if (line.startsWith(u"kolvane: "))
+                lines << line;
+        return lines;
+    };
     if (!leftOut) {
-        QCOMPARE(said, QStringList());
+        QCOMPARE(said(), QStringList());
         return;
     }
-    QCOMPARE(said.size(), 1);
-    QVERIFY2(said[0].contains(variable + u' ') && said[0].contains(value), qPrintable(said[0]));
+    QTRY_VERIFY(!said().isEmpty());
+    QCOMPARE(said().size(), 1);
+    const QString line = said().first();
+    QVERIFY2(line.contains(variable + u' ') && line.contains(value), qPrintable(line));
 }
 
 QTEST_MAIN(StartupTest)
