@@ -421,18 +421,22 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("touched");
     QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<int>("status");
 
     // Each run saves "mine" with the pad's button, then the game notes one
     // more finding that only the way out can save. The file is given after
     // the stamp, which has the time of day.
     const QByteArray both = QStringLiteral("mine\r\n発見\r\n\r\n\r\n").toUtf8();
-    QTest::newRow("Quit, Yes") << QStringLiteral("quit") << true << both;
-    QTest::newRow("the main window's frame") << QStringLiteral("main") << true << both;
-    QTest::newRow("the belongings window's frame") << QStringLiteral("items") << true << both;
+    QTest::newRow("Quit, Yes") << QStringLiteral("quit") << true << both << 0;
+    QTest::newRow("the main window's frame") << QStringLiteral("main") << true << both << 0;
+    QTest::newRow("the belongings window's frame") << QStringLiteral("items") << true << both << 0;
     QTest::newRow("the memo window's frame, with more typed in it")
-        << QStringLiteral("memo") << true << QStringLiteral("mine\r\n発見\r\n\r\nまだ\r\n").toUtf8();
-    QTest::newRow("the fire") << QStringLiteral("fire") << true << QByteArray("mine\r\n");
-    QTest::newRow("Quit, Yes, with the pad never touched") << QStringLiteral("quit") << false << QByteArray("(no file)");
+        << QStringLiteral("memo") << true << QStringLiteral("mine\r\n発見\r\n\r\nまだ\r\n").toUtf8() << 0;
+    QTest::newRow("a picture the game must refuse, after its box")
+        << QStringLiteral("picture") << true << both << int(EXIT_FAILURE);
+    QTest::newRow("the fire") << QStringLiteral("fire") << true << QByteArray("mine\r\n") << 0;
+    QTest::newRow("Quit, Yes, with the pad never touched")
+        << QStringLiteral("quit") << false << QByteArray("(no file)") << 0;
 }
 
 void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
@@ -440,6 +444,7 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
     QFETCH(QString, how);
     QFETCH(bool, touched);
     QFETCH(QByteArray, saved);
+    QFETCH(int, status);
     BoxAnswerer boxes(QMessageBox::Yes);
     PlayedGame game;
     if (touched) {
@@ -462,11 +467,18 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
         game.editor()->moveCursor(QTextCursor::End);
         type(game.editor(), QStringLiteral("まだ"));
         game.pad()->close();
+    } else if (how == u"picture") {
+        QFile broken(QStringLiteral("pic1.rle"));
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a picture");
+        broken.close();
+        game.window.game().lookAround();
+        QCOMPARE(boxes.texts.size(), 1);
     } else if (how == u"fire") {
         game.window.game().setSelitem(6);
         game.window.game().clickPicture();
     }
-    QCOMPARE(game.exits, QList<int>{0});
+    QCOMPARE(game.exits, QList<int>{status});
     const QByteArray file = memoFile();
     if (touched) {
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\r\n\r\n")).match(file).hasMatch(), file);

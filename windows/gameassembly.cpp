@@ -96,9 +96,14 @@ void GameAssembly::end()
 
 void GameAssembly::saveAndEnd()
 {
+    endSaving(EXIT_SUCCESS);
+}
+
+void GameAssembly::endSaving(int status)
+{
     // A failed save is asked about as at the pad's button; Cancel still ends.
     savePad(true);
-    m_exit(0);
+    m_exit(status);
 }
 
 void GameAssembly::endUnattended(int status)
@@ -131,16 +136,18 @@ bool GameAssembly::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+// A picture the game cannot show ends it once its box has named the file;
+// the notes are kept as on Quit all the same.
 void GameAssembly::showPicture(const QString &file)
 {
     if (!m_window->showPicture(file))
-        m_exit(EXIT_FAILURE);
+        endSaving(EXIT_FAILURE);
 }
 
 void GameAssembly::loadScreen(const QString &file)
 {
     if (!m_window->loadScreen(file))
-        m_exit(EXIT_FAILURE);
+        endSaving(EXIT_FAILURE);
 }
 
 void GameAssembly::play(Sound sound)

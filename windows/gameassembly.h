@@ -70,6 +70,8 @@ protected:
 
 private:
     void savePad(bool ask);
+    // Saves the pad, asking about a failed save, and ends.
+    void endSaving(int status);
 
     Settings m_settings;
     Language &m_language;
