@@ -12,12 +12,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSessionManager>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 // The memo window offscreen, typed into and closed as a player would.
 class MemoWindowTest : public QObject
@@ -397,6 +401,40 @@ void MemoWindowTest::aBlobPastedIntoThePadTakesSecondsNotMinutes()
     QCOMPARE(m_pad->text(), stamp + QStringLiteral("abcdefghij").repeated(100 * 1024) + u'a');
 }
 
+// What Qt's X11 or Wayland platform says on finding its display gone, just
+// before it ends the process itself. On X either Xlib or Qt's own reader may
+// see it first, and both may say so, on the windows' thread. Qt's Wayland
+// platform says it on its reading threads, each of which would end the
+// process as soon as it has.
+void loseTheDisplay(const QString &how)
+{
+    const QList<const char *> said = how.startsWith(u"x11")
+        ? QList<const char *>{"The X11 connection broke: I/O error (code 1)",
+                              "The X11 connection broke (error 1). Did the X11 server die?"}
+        : QList<const char *>{"The Wayland connection broke. Did the Wayland compositor die?"};
+    if (!how.endsWith(u"threads")) {
+        for (const char *message : said) {
+            QTest::ignoreMessage(QtWarningMsg, message);
+            qWarning("%s", message);
+        }
+        return;
+    }
+    std::vector<std::unique_ptr<QThread>> readers;
+    const auto joined = qScopeGuard([&readers] {
+        for (auto &reader : readers)
+            reader->wait();
+    });
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, said[0]);
+        readers.emplace_back(QThread::create([&said] { qWarning("%s", said[0]); }));
+    }
+    for (auto &reader : readers)
+        reader->start();
+    // Each waits for the game to end before it would end the process.
+    for (auto &reader : readers)
+        QTRY_VERIFY_WITH_TIMEOUT(reader->isFinished(), 30000);
+}
+
 // The memo pad in the whole game: what Quit, the frames and the fire do with it.
 class PlayedGame
 {
@@ -435,6 +473,9 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot_data()
     QTest::newRow("a picture the game must refuse, after its box")
         << QStringLiteral("picture") << true << both << int(EXIT_FAILURE);
     QTest::newRow("the fire") << QStringLiteral("fire") << true << QByteArray("mine\r\n") << 0;
+    // In the game the fire has ended the process by then.
+    QTest::newRow("the fire, the display going as it burns")
+        << QStringLiteral("fire, display lost") << true << QByteArray("mine\r\n") << 0;
     QTest::newRow("Quit, Yes, with the pad never touched")
         << QStringLiteral("quit") << false << QByteArray("(no file)") << 0;
 }
@@ -447,6 +488,8 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
     QFETCH(int, status);
     BoxAnswerer boxes(QMessageBox::Yes);
     PlayedGame game;
+    EndSignals endSignals;
+    game.play.assembly().endOn(endSignals);
     if (touched) {
         QTest::mouseClick(game.memoButton(), Qt::LeftButton);
         QVERIFY(game.pad()->isVisible());
@@ -474,9 +517,11 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
         broken.close();
         game.window.game().lookAround();
         QCOMPARE(boxes.texts.size(), 1);
-    } else if (how == u"fire") {
+    } else if (how.startsWith(u"fire")) {
         game.window.game().setSelitem(6);
         game.window.game().clickPicture();
+        if (how.endsWith(u"display lost"))
+            loseTheDisplay(QStringLiteral("x11"));
     }
     QCOMPARE(game.exits, QList<int>{status});
     const QByteArray file = memoFile();
@@ -516,6 +561,12 @@ void MemoWindowTest::theDesktopEndingTheGameSavesThePadWithoutABox_data()
     QTest::newRow("the session ends the game") << QStringLiteral("session ends") << false << 0;
     QTest::newRow("the session ends the game, the save failing") << QStringLiteral("session ends") << true << 0;
     QTest::newRow("the event loop is left") << QStringLiteral("loop") << false << -1;
+    QTest::newRow("the X server goes away") << QStringLiteral("x11") << false << int(EXIT_FAILURE);
+    QTest::newRow("the Wayland compositor goes away") << QStringLiteral("wayland") << false << int(EXIT_FAILURE);
+    QTest::newRow("the Wayland compositor goes away, told on Qt's threads")
+        << QStringLiteral("wayland, on Qt's threads") << false << int(EXIT_FAILURE);
+    QTest::newRow("the Wayland compositor goes away, the save failing")
+        << QStringLiteral("wayland") << true << int(EXIT_FAILURE);
 }
 
 void MemoWindowTest::theDesktopEndingTheGameSavesThePadWithoutABox()
@@ -568,6 +619,8 @@ void MemoWindowTest::theDesktopEndingTheGameSavesThePadWithoutABox()
         } else if (how == u"loop") {
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             QCoreApplication::exec();
+        } else {
+            loseTheDisplay(how);
         }
         boxes = answerer.texts;
     }

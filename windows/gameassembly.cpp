@@ -91,6 +91,7 @@ void GameAssembly::beep()
 
 void GameAssembly::end()
 {
+    m_ending = true;
     m_exit(0);
 }
 
@@ -108,6 +109,11 @@ void GameAssembly::endSaving(int status)
 
 void GameAssembly::endUnattended(int status)
 {
+    // An end already under way finishes by itself, the lock along: the fire's
+    // saves nothing, and a second save of the same notes adds nothing.
+    if (m_ending)
+        return;
+    m_ending = true;
     savePad(false);
     m_exit(status);
 }
@@ -115,6 +121,9 @@ void GameAssembly::endUnattended(int status)
 void GameAssembly::endOn(EndSignals &source)
 {
     connect(&source, &EndSignals::received, this, [this](int signal) { endUnattended(128 + signal); });
+    // Qt ends the process as soon as this returns: it must run now, here.
+    connect(&source, &EndSignals::displayLost, this, [this] { endUnattended(EXIT_FAILURE); },
+            Qt::DirectConnection);
 }
 
 void GameAssembly::savePad(bool ask)
