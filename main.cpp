@@ -182,6 +182,8 @@ int main(int argc, char *argv[])
     EndSignals endSignals;
     const QMetaObject::Connection early =
         QObject::connect(&endSignals, &EndSignals::received, [&end](int signal) { end(128 + signal); });
+    const QMetaObject::Connection earlyLoss =
+        QObject::connect(&endSignals, &EndSignals::displayLost, [&end] { end(EXIT_FAILURE); });
     // Boxes the game does not make itself, the one-game box among them,
     // come at the game's zoom too.
     BoxZoom boxZoom(ViewControl::startingZoom(settings.zoom, QGuiApplication::primaryScreen()));
@@ -196,6 +198,7 @@ int main(int argc, char *argv[])
     else
         game.memoPad().clearUnfinishedSaves();
     QObject::disconnect(early);
+    QObject::disconnect(earlyLoss);
     game.endOn(endSignals);
     game.window().show();
     return app.exec();

@@ -12,12 +12,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSessionManager>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 // The memo window offscreen, typed into and closed as a player would.
 class MemoWindowTest : public QObject
@@ -419,6 +423,40 @@ void MemoWindowTest::aBlobPastedIntoThePadTakesSecondsNotMinutes()
     QCOMPARE(m_pad->text(), stamp + QStringLiteral("abcdefghij").repeated(100 * 1024) + u'a');
 }
 
+// What Qt's X11 or Wayland platform says on finding its display gone, just
+// before it ends the process itself. On X either Xlib or Qt's own reader may
+// see it first, and both may say so, on the windows' thread. Qt's Wayland
+// platform says it on its reading threads, each of which would end the
+// process as soon as it has.
+void loseTheDisplay(const QString &how)
+{
+    const QList<const char *> said = how.startsWith(u"x11")
+        ? QList<const char *>{"The X11 connection broke: I/O error (code 1)",
+                              "The X11 connection broke (error 1). Did the X11 server die?"}
+        : QList<const char *>{"The Wayland connection broke. Did the Wayland compositor die?"};
+    if (!how.endsWith(u"threads")) {
+        for (const char *message : said) {
+            QTest::ignoreMessage(QtWarningMsg, message);
+            qWarning("%s", message);
+        }
+        return;
+    }
+    std::vector<std::unique_ptr<QThread>> readers;
+    const auto joined = qScopeGuard([&readers] {
+        for (auto &reader : readers)
+            reader->wait();
+    });
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, said[0]);
+        readers.emplace_back(QThread::create([&said] { qWarning("%s", said[0]); }));
+    }
+    for (auto &reader : readers)
+        reader->start();
+    // Each waits for the game to end before it would end the process.
+    for (auto &reader : readers)
+        QTRY_VERIFY_WITH_TIMEOUT(reader->isFinished(), 30000);
+}
+
 // The memo pad in the whole game: what Quit, the frames and the fire do with it.
 class PlayedGame
 {
@@ -443,18 +481,25 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("touched");
     QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<int>("status");
 
     // Each run saves "mine" with the pad's button, then the game notes one
     // more finding that only the way out can save. The file is given after
     // the stamp, which has the time of day.
     const QByteArray both = QStringLiteral("mine\r\n発見\r\n\r\n\r\n").toUtf8();
-    QTest::newRow("Quit, Yes") << QStringLiteral("quit") << true << both;
-    QTest::newRow("the main window's frame") << QStringLiteral("main") << true << both;
-    QTest::newRow("the belongings window's frame") << QStringLiteral("items") << true << both;
+    QTest::newRow("Quit, Yes") << QStringLiteral("quit") << true << both << 0;
+    QTest::newRow("the main window's frame") << QStringLiteral("main") << true << both << 0;
+    QTest::newRow("the belongings window's frame") << QStringLiteral("items") << true << both << 0;
     QTest::newRow("the memo window's frame, with more typed in it")
-        << QStringLiteral("memo") << true << QStringLiteral("mine\r\n発見\r\n\r\nまだ\r\n").toUtf8();
-    QTest::newRow("the fire") << QStringLiteral("fire") << true << QByteArray("mine\r\n");
-    QTest::newRow("Quit, Yes, with the pad never touched") << QStringLiteral("quit") << false << QByteArray("(no file)");
+        << QStringLiteral("memo") << true << QStringLiteral("mine\r\n発見\r\n\r\nまだ\r\n").toUtf8() << 0;
+    QTest::newRow("a picture the game must refuse, after its box")
+        << QStringLiteral("picture") << true << both << int(EXIT_FAILURE);
+    QTest::newRow("the fire") << QStringLiteral("fire") << true << QByteArray("mine\r\n") << 0;
+    // In the game the fire has ended the process by then.
+    QTest::newRow("the fire, the display going as it burns")
+        << QStringLiteral("fire, display lost") << true << QByteArray("mine\r\n") << 0;
+    QTest::newRow("Quit, Yes, with the pad never touched")
+        << QStringLiteral("quit") << false << QByteArray("(no file)") << 0;
 }
 
 void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
@@ -462,8 +507,11 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
     QFETCH(QString, how);
     QFETCH(bool, touched);
     QFETCH(QByteArray, saved);
+    QFETCH(int, status);
     BoxAnswerer boxes(QMessageBox::Yes);
     PlayedGame game;
+    EndSignals endSignals;
+    game.play.assembly().endOn(endSignals);
     if (touched) {
         QTest::mouseClick(game.memoButton(), Qt::LeftButton);
         QVERIFY(game.pad()->isVisible());
@@ -484,11 +532,20 @@ void MemoWindowTest::endingTheGameSavesThePadFirstButTheFireDoesNot()
         game.editor()->moveCursor(QTextCursor::End);
         type(game.editor(), QStringLiteral("まだ"));
         game.pad()->close();
-    } else if (how == u"fire") {
+    } else if (how == u"picture") {
+        QFile broken(QStringLiteral("pic1.rle"));
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a picture");
+        broken.close();
+        game.window.game().lookAround();
+        QCOMPARE(boxes.texts.size(), 1);
+    } else if (how.startsWith(u"fire")) {
         game.window.game().setSelitem(6);
         game.window.game().clickPicture();
+        if (how.endsWith(u"display lost"))
+            loseTheDisplay(QStringLiteral("x11"));
     }
-    QCOMPARE(game.exits, QList<int>{0});
+    QCOMPARE(game.exits, QList<int>{status});
     const QByteArray file = memoFile();
     if (touched) {
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\r\n\r\n")).match(file).hasMatch(), file);
@@ -526,6 +583,12 @@ void MemoWindowTest::theDesktopEndingTheGameSavesThePadWithoutABox_data()
     QTest::newRow("the session ends the game") << QStringLiteral("session ends") << false << 0;
     QTest::newRow("the session ends the game, the save failing") << QStringLiteral("session ends") << true << 0;
     QTest::newRow("the event loop is left") << QStringLiteral("loop") << false << -1;
+    QTest::newRow("the X server goes away") << QStringLiteral("x11") << false << int(EXIT_FAILURE);
+    QTest::newRow("the Wayland compositor goes away") << QStringLiteral("wayland") << false << int(EXIT_FAILURE);
+    QTest::newRow("the Wayland compositor goes away, told on Qt's threads")
+        << QStringLiteral("wayland, on Qt's threads") << false << int(EXIT_FAILURE);
+    QTest::newRow("the Wayland compositor goes away, the save failing")
+        << QStringLiteral("wayland") << true << int(EXIT_FAILURE);
 }
 
 void MemoWindowTest::theDesktopEndingTheGameSavesThePadWithoutABox()
@@ -578,6 +641,8 @@ void MemoWindowTest::theDesktopEndingTheGameSavesThePadWithoutABox()
         } else if (how == u"loop") {
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             QCoreApplication::exec();
+        } else {
+            loseTheDisplay(how);
         }
         boxes = answerer.texts;
     }

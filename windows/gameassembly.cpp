@@ -93,18 +93,29 @@ void GameAssembly::beep()
 
 void GameAssembly::end()
 {
+    m_ending = true;
     m_exit(0);
 }
 
 void GameAssembly::saveAndEnd()
 {
+    endSaving(EXIT_SUCCESS);
+}
+
+void GameAssembly::endSaving(int status)
+{
     // A failed save is asked about as at the pad's button; Cancel still ends.
     savePad(true);
-    m_exit(0);
+    m_exit(status);
 }
 
 void GameAssembly::endUnattended(int status)
 {
+    // An end already under way finishes by itself, the lock along: the fire's
+    // saves nothing, and a second save of the same notes adds nothing.
+    if (m_ending)
+        return;
+    m_ending = true;
     savePad(false);
     m_exit(status);
 }
@@ -112,6 +123,9 @@ void GameAssembly::endUnattended(int status)
 void GameAssembly::endOn(EndSignals &source)
 {
     connect(&source, &EndSignals::received, this, [this](int signal) { endUnattended(128 + signal); });
+    // Qt ends the process as soon as this returns: it must run now, here.
+    connect(&source, &EndSignals::displayLost, this, [this] { endUnattended(EXIT_FAILURE); },
+            Qt::DirectConnection);
 }
 
 void GameAssembly::savePad(bool ask)
@@ -133,16 +147,18 @@ bool GameAssembly::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+// A picture the game cannot show ends it once its box has named the file;
+// the notes are kept as on Quit all the same.
 void GameAssembly::showPicture(const QString &file)
 {
     if (!m_window->showPicture(file))
-        m_exit(EXIT_FAILURE);
+        endSaving(EXIT_FAILURE);
 }
 
 void GameAssembly::loadScreen(const QString &file)
 {
     if (!m_window->loadScreen(file))
-        m_exit(EXIT_FAILURE);
+        endSaving(EXIT_FAILURE);
 }
 
 void GameAssembly::play(Sound sound)

@@ -58,11 +58,12 @@ public:
     void loadScreen(const QString &file) override;
     void play(Sound sound) override;
 
-    // The desktop ends the game: at logout, or by a signal. The pad is saved
-    // as on Quit, but no box is left waiting for a player who has gone.
+    // The desktop ends the game: at logout, by a signal, or by taking the
+    // display away. The pad is saved as on Quit, but no box is left waiting
+    // for a player who has gone; once the fire has begun, nothing is saved.
     void endUnattended(int status);
     // From now on each of these signals ends the game so, with status 128
-    // and its number.
+    // and its number, and the loss of the display with status 1.
     void endOn(EndSignals &source);
 
 protected:
@@ -70,6 +71,8 @@ protected:
 
 private:
     void savePad(bool ask);
+    // Saves the pad, asking about a failed save, and ends.
+    void endSaving(int status);
 
     Settings m_settings;
     Language &m_language;
@@ -82,4 +85,5 @@ private:
     SettingsMenu *m_menu = nullptr; // the window's child
     History *m_history = nullptr;   // the window's child
     Help *m_help = nullptr;         // the window's child
+    bool m_ending = false;          // by the fire or the desktop
 };

@@ -1,8 +1,12 @@
 #include "windows/desktop/endsignals.h"
 
+#include <QSemaphore>
 #include <QSocketNotifier>
+#include <QThread>
 
+#include <atomic>
 #include <cerrno>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,12 +27,82 @@ void handle(int signal)
     errno = saved;
 }
 
+// The warning handler, called on any thread, reaches the one EndSignals
+// through these.
+std::atomic<EndSignals *> watching = nullptr;
+QtMessageHandler messagesBefore = nullptr;
+bool displayLossTold = false; // on the windows' thread only
+
+// What Qt's X11 platform (its own reader and Xlib's) and its Wayland
+// platform say on finding the connection to the display broken, just before
+// they end the process.
+bool tellsOfALostDisplay(QtMsgType type, const QString &message)
+{
+    static constexpr QLatin1StringView said[] = {
+        QLatin1StringView("The X11 connection broke"),
+        QLatin1StringView("The Wayland connection broke"),
+        QLatin1StringView("The Wayland connection experienced a fatal error"),
+    };
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return false;
+    for (const QLatin1StringView &start : said) {
+        if (message.startsWith(start))
+            return true;
+    }
+    return false;
+}
+
+void tellDisplayLost(EndSignals *endSignals)
+{
+    if (displayLossTold)
+        return;
+    displayLossTold = true;
+    emit endSignals->displayLost();
+}
+
+void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // Said as ever first: it is the player's only word of why the game ended.
+    messagesBefore(type, context, message);
+    EndSignals *endSignals = watching;
+    if (!endSignals || !tellsOfALostDisplay(type, message))
+        return;
+    if (QThread::currentThread() == endSignals->thread()) {
+        tellDisplayLost(endSignals);
+        return;
+    }
+    // Qt's Wayland platform says it on a thread of its own. The windows may
+    // only be read on theirs, so the game ends there, and this thread waits
+    // for it: as long as the end takes once begun, but not forever for a
+    // windows' thread that never comes to it.
+    struct Handover
+    {
+        QSemaphore taken;
+        QSemaphore done;
+    };
+    const auto handover = std::make_shared<Handover>();
+    QMetaObject::invokeMethod(
+        endSignals,
+        [endSignals, handover] {
+            handover->taken.release();
+            tellDisplayLost(endSignals);
+            handover->done.release();
+        },
+        Qt::QueuedConnection);
+    if (handover->taken.tryAcquire(1, 10000))
+        handover->done.acquire();
+}
+
 } // namespace
 
 EndSignals::EndSignals(QObject *parent)
     : QObject(parent)
 {
-    Q_ASSERT(writeEnd < 0);
+    Q_ASSERT(!watching);
+    watching = this;
+    displayLossTold = false;
+    messagesBefore = qInstallMessageHandler(watchMessages);
+
     if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     writeEnd = m_pipe[1];
@@ -45,6 +119,8 @@ EndSignals::EndSignals(QObject *parent)
 
 EndSignals::~EndSignals()
 {
+    qInstallMessageHandler(messagesBefore);
+    watching = nullptr;
     if (m_pipe[0] < 0)
         return;
     for (size_t i = 0; i < endingSignals.size(); ++i)

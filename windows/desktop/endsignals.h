@@ -11,6 +11,12 @@ class QSocketNotifier;
 // terminal on Ctrl+C or when it closes, reported from the event loop. A
 // signal handler may do next to nothing, so it only writes the signal's
 // number into a pipe; the game ends from the event loop, as on Quit.
+//
+// And the display going away: the X server or the Wayland compositor. Qt's
+// platform says so in a warning and ends the process as soon as it has, with
+// no signal or event to hear first, so the warning itself is watched for,
+// and Qt kept waiting while the game ends.
+//
 // One at a time; the handlers that were there before come back when it goes.
 class EndSignals : public QObject
 {
@@ -22,6 +28,10 @@ public:
 
 signals:
     void received(int signal);
+    // Once, on the windows' thread, while Qt waits to end the process:
+    // whatever is connected must end the game before it returns, without
+    // showing or painting anything, for the display is gone.
+    void displayLost();
 
 private:
     void readPipe();
