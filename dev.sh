@@ -15,7 +15,7 @@ play_packages=(
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libpulse-dev
     qt6-l10n-tools qt6-tools-dev
     fonts-ipafont-gothic qt6-wayland qt6-translations-l10n
-    # The bench is configured with the game, and watches X through libxcb.
+    # The game reads X's key releases, and the bench watches X, through libxcb.
     libxcb1-dev
     # A compiler cache and Ninja: a build after a change compiles only what
     # the change touched, in whichever clone, and starts at once.

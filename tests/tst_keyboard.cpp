@@ -6,9 +6,11 @@
 #include "windows/views/mainwindow.h"
 #include "windows/picture/picturearea.h"
 #include "windows/picture/spot.h"
+#include "windows/desktop/heldkeys.h"
 #include "gamewindow.h"
 #include "screenreader.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -19,6 +21,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <qtestspontaneevent.h>
+
+#include <xcb/xproto.h>
 
 #include <memory>
 
@@ -80,6 +86,8 @@ private slots:
     void escapeLeavesACompanionAsItsOwnButtonDoes();
     void aHeldKeyPressesOnceAndNeverAnswersItsBox_data();
     void aHeldKeyPressesOnceAndNeverAnswersItsBox();
+    void eachTapPressesOnceThoughItsBoxSwallowsTheRelease_data();
+    void eachTapPressesOnceThoughItsBoxSwallowsTheRelease();
     void eachSceneChangeIsDescribedOnceBeforeTheSpots();
     void theSettingsMenuTellsEachSwitchOnOrOff();
 
@@ -642,12 +650,15 @@ void KeyboardTest::escapeLeavesACompanionAsItsOwnButtonDoes()
 
 namespace {
 
-// One key event as the desktop delivers it, at its own time.
+// One key event as the desktop delivers it, at its own time. A quick one
+// comes before the desktop has given the focus to a box that the key's
+// press opened, and goes where the press went.
 struct Stroke
 {
     QEvent::Type type;
     bool repeat;
     quint64 time;
+    bool quick = false;
 };
 
 // A key held down: the press, after a while a repeat at each beat, and the
@@ -670,10 +681,55 @@ QList<Stroke> heldKey(const QString &repeats, quint64 time)
     return strokes;
 }
 
-// Plays strokes of one key, a turn of the event loop apart, into whichever
-// window of the game stands on top, so that a box the keys open takes the
-// strokes that follow, and the window under it those after its end. A box
-// still open when the strokes are over is answered, so nothing can stall.
+// A key tapped so many times, each tap a press and a quick release, as a
+// player does who knows where each press leads.
+QList<Stroke> tappedKey(int taps, quint64 time)
+{
+    QList<Stroke> strokes;
+    for (int tap = 0; tap < taps; ++tap, time += 300)
+        strokes << Stroke{QEvent::KeyPress, false, time} << Stroke{QEvent::KeyRelease, false, time + 6, true};
+    return strokes;
+}
+
+// The toolkit's bridge to a screen reader, as it handles keys: it takes each
+// key the desktop sends to a window and, once the screen reader has let it
+// by (here at once), posts the window a copy, one that no longer says when
+// the key went; a window that has closed meanwhile gets nothing.
+class ScreenReaderBridge : public QObject
+{
+public:
+    enum Place { AheadOfTheGame, BehindTheGame };
+
+    explicit ScreenReaderBridge(Place place)
+    {
+        // As the bridge does whenever the screen reader starts to listen
+        // for something new.
+        qApp->installEventFilter(this);
+        if (place == BehindTheGame)
+            HeldKeys::watch();
+    }
+    ~ScreenReaderBridge() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QCoreApplication::postEvent(watched, new QKeyEvent(key->type(), key->key(), key->modifiers(),
+                                                           key->nativeScanCode(), key->nativeVirtualKey(),
+                                                           key->nativeModifiers(), key->text(),
+                                                           key->isAutoRepeat(), key->count()));
+        return true;
+    }
+};
+
+// Plays strokes of one key, a turn of the event loop apart, as X does:
+// into whichever window of the game stands on top, so that a box the keys
+// open takes the strokes that follow, and the window under it those after
+// its end; a quick release into the window of its press, which the toolkit
+// drops if a box now stands over that window. A box still open when the
+// strokes are over is answered, so nothing can stall.
 class KeyPlayer : public QObject
 {
 public:
@@ -700,17 +756,36 @@ private:
         const Stroke stroke = m_strokes.takeFirst();
         // Before the stroke, which may open a box and wait in it.
         QTimer::singleShot(10, this, &KeyPlayer::next);
-        QWidget *top = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window;
-        toBox << (top != m_window);
+        QWidget *modal = QApplication::activeModalWidget();
+        QWindow *top = (modal ? modal : m_window)->windowHandle();
+        QWindow *to = stroke.quick && m_pressedOn ? m_pressedOn.data() : top;
+        if (stroke.type == QEvent::KeyPress)
+            m_pressedOn = to;
+        toBox << (to != m_window->windowHandle());
+
+        // X's own numbers for the keys.
+        const quint8 code = m_key.key() == Qt::Key_Space ? 65 : m_key.key() == Qt::Key_Enter ? 104 : 36;
+        xcb_key_press_event_t native{};
+        native.response_type = stroke.type == QEvent::KeyPress ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+        native.detail = code;
+        native.time = xcb_timestamp_t(stroke.time);
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &native, &result);
+        // The toolkit drops the keys for a window under a box.
+        if (to != top)
+            return;
+
         const QString text = m_key.key() == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-        QKeyEvent event(stroke.type, m_key.key(), m_key.keyboardModifiers(), text, stroke.repeat);
+        QKeyEvent event(stroke.type, m_key.key(), m_key.keyboardModifiers(), code, 0, 0, text, stroke.repeat);
         event.setTimestamp(stroke.time);
-        QCoreApplication::sendEvent(top->windowHandle(), &event);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(to, &event);
     }
 
     QWidget *m_window;
     QKeyCombination m_key;
     QList<Stroke> m_strokes;
+    QPointer<QWindow> m_pressedOn;
     std::unique_ptr<BoxAnswerer> m_leftOver;
 };
 
@@ -729,31 +804,67 @@ protected:
     }
 };
 
+// A screen reader's bridge where a row of the tests puts it: "ahead" of
+// the game's own watch of the keys, "behind" it, or none.
+std::unique_ptr<ScreenReaderBridge> screenReader(const QString &where)
+{
+    if (where.isEmpty())
+        return nullptr;
+    return std::make_unique<ScreenReaderBridge>(where == u"ahead" ? ScreenReaderBridge::AheadOfTheGame
+                                                                  : ScreenReaderBridge::BehindTheGame);
+}
+
+// The corner with the video tape, the memo pad found, and the keys on the
+// widget named `on`.
+QWidget *keysOnTheTapeCorner(GameWindow &play, const QString &on)
+{
+    Game &game = play.game();
+    game.walkInto(4);
+    game.controls().memoFound = true;
+    game.changed();
+    play.window().activateWindow();
+    if (!QTest::qWaitFor([&play] { return QApplication::activeWindow() == &play.window(); }))
+        return nullptr;
+    auto *widget = play.window().findChild<QWidget *>(on);
+    widget->setFocus(Qt::TabFocusReason);
+    return QApplication::focusWidget() == widget ? widget : nullptr;
+}
+
 } // namespace
 
 // A key held on a spot or a button presses it once, however the desktop
 // flags the repeats; the box that press opens waits for the key to be
-// pressed anew.
+// pressed anew. So too with a screen reader's bridge in the way, behind the
+// game's watch of the keys or ahead of it; ahead, the watch meets the first
+// press only as the bridge's copy, and comes first from then on.
 void KeyboardTest::aHeldKeyPressesOnceAndNeverAnswersItsBox_data()
 {
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<QString>("repeats");
     QTest::addColumn<QString>("on");
+    QTest::addColumn<QString>("bridge");
 
     const QKeyCombination enter(Qt::Key_Return);
     const QKeyCombination space(Qt::Key_Space);
+    const QKeyCombination keypadEnter(Qt::KeypadModifier, Qt::Key_Enter);
     const QString busy = QStringLiteral("rrprrprpprrrpp");
     // The video tape: a finding, told in a box and written into the pad.
     const QString tape = QStringLiteral("cp4");
-    QTest::newRow("Return on a spot, repeats flagged") << enter << QStringLiteral("rrrrrrrr") << tape;
-    QTest::newRow("Return on a spot, some repeats unflagged") << enter << busy << tape;
-    QTest::newRow("Space on a spot, some repeats unflagged") << space << busy << tape;
-    QTest::newRow("Space on a spot, repeats unflagged") << space << QStringLiteral("pppppppp") << tape;
-    QTest::newRow("keypad Enter on a spot, presses alone")
-        << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter) << QStringLiteral("oooooooo") << tape;
+    const QString quit = QStringLiteral("owari");
+    QTest::newRow("Return on a spot, repeats flagged") << enter << QStringLiteral("rrrrrrrr") << tape << QString();
+    QTest::newRow("Return on a spot, some repeats unflagged") << enter << busy << tape << QString();
+    QTest::newRow("Space on a spot, some repeats unflagged") << space << busy << tape << QString();
+    QTest::newRow("Space on a spot, repeats unflagged") << space << QStringLiteral("pppppppp") << tape << QString();
+    QTest::newRow("keypad Enter on a spot, presses alone") << keypadEnter << QStringLiteral("oooooooo") << tape
+                                                           << QString();
     // Quit asks first, and a held key must not say yes.
-    QTest::newRow("Return on Quit, some repeats unflagged") << enter << busy << u"owari"_qs;
-    QTest::newRow("Space on Quit, some repeats unflagged") << space << busy << u"owari"_qs;
+    QTest::newRow("Return on Quit, some repeats unflagged") << enter << busy << quit << QString();
+    QTest::newRow("Space on Quit, some repeats unflagged") << space << busy << quit << QString();
+    QTest::newRow("Return on a spot, screen reader behind") << enter << busy << tape << u"behind"_qs;
+    QTest::newRow("keypad Enter on a spot, presses alone, screen reader behind")
+        << keypadEnter << QStringLiteral("oooooooo") << tape << u"behind"_qs;
+    QTest::newRow("Return on a spot, screen reader ahead") << enter << busy << tape << u"ahead"_qs;
+    QTest::newRow("Space on Quit, screen reader ahead") << space << busy << quit << u"ahead"_qs;
 }
 
 void KeyboardTest::aHeldKeyPressesOnceAndNeverAnswersItsBox()
@@ -761,23 +872,18 @@ void KeyboardTest::aHeldKeyPressesOnceAndNeverAnswersItsBox()
     QFETCH(QKeyCombination, key);
     QFETCH(QString, repeats);
     QFETCH(QString, on);
+    QFETCH(QString, bridge);
 
     GameWindow play(GameWindow::Boxes::LeftToTheTest);
     QVERIFY(play.exposed());
-    Game &game = play.game();
-    game.walkInto(4);
-    game.controls().memoFound = true;
-    game.changed();
-    play.window().activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &play.window());
-    auto *held = play.window().findChild<QWidget *>(on);
-    held->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), held);
+    QWidget *held = keysOnTheTapeCorner(play, on);
+    QVERIFY(held);
 
     int notes = 0;
     connect(&play.assembly().memoPad(), &MemoPad::added, this, [&notes] { ++notes; });
     BoxWatch boxes;
     qApp->installEventFilter(&boxes);
+    const auto reader = screenReader(bridge);
     QList<Stroke> strokes = heldKey(repeats, 100000);
     // Then pressed again, anew: that answers the box.
     const quint64 after = strokes.last().time + 400;
@@ -793,6 +899,53 @@ void KeyboardTest::aHeldKeyPressesOnceAndNeverAnswersItsBox()
     QCOMPARE(notes, on == u"cp4" ? 1 : 0);
     QCOMPARE(play.exits().size(), on == u"owari" ? 1 : 0);
     QCOMPARE(play.window().focusWidget(), held);
+}
+
+// Each tap presses once, and the next answers the box it opened, however
+// soon: that box comes up before the key does and the toolkit drops the
+// release, and a screen reader's bridge hands each key on as a copy, none
+// at all for a box already closed.
+void KeyboardTest::eachTapPressesOnceThoughItsBoxSwallowsTheRelease_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("bridge");
+
+    const QKeyCombination enter(Qt::Key_Return);
+    const QKeyCombination space(Qt::Key_Space);
+    QTest::newRow("Return") << enter << QString();
+    QTest::newRow("Return, screen reader behind") << enter << u"behind"_qs;
+    QTest::newRow("Return, screen reader ahead") << enter << u"ahead"_qs;
+    QTest::newRow("keypad Enter, screen reader behind") << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)
+                                                       << u"behind"_qs;
+    QTest::newRow("Space") << space << QString();
+    QTest::newRow("Space, screen reader ahead") << space << u"ahead"_qs;
+}
+
+void KeyboardTest::eachTapPressesOnceThoughItsBoxSwallowsTheRelease()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, bridge);
+
+    GameWindow play(GameWindow::Boxes::LeftToTheTest);
+    QVERIFY(play.exposed());
+    QWidget *tape = keysOnTheTapeCorner(play, QStringLiteral("cp4"));
+    QVERIFY(tape);
+
+    int notes = 0;
+    connect(&play.assembly().memoPad(), &MemoPad::added, this, [&notes] { ++notes; });
+    BoxWatch boxes;
+    qApp->installEventFilter(&boxes);
+    const auto reader = screenReader(bridge);
+    // The tape, its box answered; the tape again, its box answered.
+    KeyPlayer player(&play.window(), key, tappedKey(4, 100000));
+    QTRY_VERIFY_WITH_TIMEOUT(player.done(), 60000);
+    qApp->removeEventFilter(&boxes);
+
+    QCOMPARE(boxes.shown, 2);
+    QVERIFY(player.toBox[2] && player.toBox[6]);
+    QCOMPARE(player.leftOpen(), QStringList());
+    QCOMPARE(notes, 2);
+    QCOMPARE(play.window().focusWidget(), tape);
 }
 
 // Looking around, into a close-up, behind and back: each new place is read

@@ -5,6 +5,10 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <xcb/xproto.h>
+
+#include <algorithm>
+
 namespace {
 
 bool presses(int key)
@@ -25,6 +29,10 @@ bool takesTyping(const QObject *focus)
 // after the desktop's delay, well under a second on any desktop.
 constexpr quint64 forgottenAfter = 1000; // ms
 
+// More releases than a held key's repeats can bring between two turns of
+// the event loop on a busy machine.
+constexpr qsizetype releasesKept = 64;
+
 } // namespace
 
 void HeldKeys::watch()
@@ -32,8 +40,9 @@ void HeldKeys::watch()
     static HeldKeys *watching = nullptr;
     if (!watching) {
         watching = new HeldKeys(qApp);
-        qApp->installEventFilter(watching);
+        qApp->installNativeEventFilter(watching);
     }
+    qApp->installEventFilter(watching);
 }
 
 HeldKeys::HeldKeys(QObject *parent)
@@ -45,6 +54,15 @@ bool HeldKeys::repeats(const QKeyEvent *event)
 {
     Key &key = m_keys[event->key()];
     const quint64 time = event->timestamp();
+    key.code = event->nativeScanCode();
+    // Come up since it was seen last, where no window was let see it.
+    for (const quint64 up : std::as_const(key.cameUp)) {
+        if (up >= key.seen && up <= time) {
+            key.down = false;
+            key.released = std::max(key.released, up);
+        }
+    }
+    key.cameUp.removeIf([time](quint64 up) { return up <= time; });
     bool repeat = event->isAutoRepeat();
     if (event->type() == QEvent::KeyPress) {
         const bool recent = time == 0 || (time >= key.seen && time - key.seen < forgottenAfter);
@@ -56,6 +74,40 @@ bool HeldKeys::repeats(const QKeyEvent *event)
     }
     key.seen = time;
     return repeat;
+}
+
+bool HeldKeys::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    // The high bit says another program sent it.
+    if ((event->response_type & 0x7f) != XCB_KEY_RELEASE)
+        return false;
+    const auto *release = static_cast<const xcb_key_release_event_t *>(message);
+    for (Key &key : m_keys) {
+        if (key.code == release->detail) {
+            if (key.cameUp.size() == releasesKept)
+                key.cameUp.removeFirst();
+            key.cameUp.append(release->time);
+        }
+    }
+    return false;
+}
+
+void HeldKeys::comeFirst()
+{
+    if (m_comingFirst)
+        return;
+    m_comingFirst = true;
+    // Not while the watchers are being asked in turn about an event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_comingFirst = false;
+            qApp->installEventFilter(this);
+        },
+        Qt::QueuedConnection);
 }
 
 bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
@@ -79,7 +131,20 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
     // to the widget with the focus and the widgets under that.
     const auto *window = qobject_cast<QWindow *>(watched);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (!window || !presses(key->key()))
+    if (!window)
+        return false;
+    if (!event->spontaneous()) {
+        // A copy from the screen reader's bridge passes as it is: its key
+        // was judged as the desktop sent it, or went by unseen ahead of the
+        // watch. Its release says the key is up; its press cannot say the
+        // key is down, as no copy of the release comes if the press closes
+        // the window.
+        if (presses(key->key()) && event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+            m_keys[key->key()].down = false;
+        comeFirst();
+        return false;
+    }
+    if (!presses(key->key()))
         return false;
     const bool repeat = repeats(key);
     return repeat && event->type() == QEvent::KeyPress && !takesTyping(window->focusObject());
