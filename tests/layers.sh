@@ -54,10 +54,12 @@ done
 
 # The windows keep what they show in their own objects: a variable at
 # namespace scope that is not const would be state shared by all of them.
-# A signal handler is the one exception: it can reach nothing else than a
-# volatile sig_atomic_t.
+# The handlers the kernel and Qt call with no object of ours are the
+# exceptions: a signal handler can reach nothing else than a volatile
+# sig_atomic_t, and a message handler, called on any thread, nothing else than
+# an atomic pointer to its object and the handler it stands in front of.
 if grep -nE '^(static |inline )?[A-Za-z_][A-Za-z0-9_:<>,*& ]*[ *&]+[A-Za-z_][A-Za-z0-9_]*( *(=|\{)[^;]*)?;$' windows/*.h windows/*.cpp windows/*/*.h windows/*/*.cpp \
-        | grep -vE ':(const|constexpr|using|typedef|class|struct|enum|friend|extern|return|template|namespace|inline constexpr|static const|static constexpr|volatile sig_atomic_t)\b'; then
+        | grep -vE ':(const|constexpr|using|typedef|class|struct|enum|friend|extern|return|template|namespace|inline constexpr|static const|static constexpr|volatile sig_atomic_t|std::atomic<|QtMessageHandler)\b'; then
     echo "windows: mutable state at namespace scope"
     status=1
 fi

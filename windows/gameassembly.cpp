@@ -111,11 +111,10 @@ void GameAssembly::endSaving(int status)
 
 void GameAssembly::endUnattended(int status)
 {
-    // An end already under way finishes by itself, the lock along: the fire's
-    // saves nothing, and a second save of the same notes adds nothing.
+    // The fire's end, once under way, finishes by itself, the lock along, and
+    // saves nothing.
     if (m_ending)
         return;
-    m_ending = true;
     savePad(false);
     m_exit(status);
 }

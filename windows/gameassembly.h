@@ -85,5 +85,5 @@ private:
     SettingsMenu *m_menu = nullptr; // the window's child
     History *m_history = nullptr;   // the window's child
     Help *m_help = nullptr;         // the window's child
-    bool m_ending = false;          // by the fire or the desktop
+    bool m_ending = false;          // by the fire, which saves nothing
 };

@@ -31,7 +31,6 @@ void handle(int signal)
 // through these.
 std::atomic<EndSignals *> watching = nullptr;
 QtMessageHandler messagesBefore = nullptr;
-bool displayLossTold = false; // on the windows' thread only
 
 // What Qt's X11 platform (its own reader and Xlib's) and its Wayland
 // platform say on finding the connection to the display broken, just before
@@ -52,14 +51,6 @@ bool tellsOfALostDisplay(QtMsgType type, const QString &message)
     return false;
 }
 
-void tellDisplayLost(EndSignals *endSignals)
-{
-    if (displayLossTold)
-        return;
-    displayLossTold = true;
-    emit endSignals->displayLost();
-}
-
 void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // Said as ever first: it is the player's only word of why the game ended.
@@ -68,7 +59,7 @@ void watchMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     if (!endSignals || !tellsOfALostDisplay(type, message))
         return;
     if (QThread::currentThread() == endSignals->thread()) {
-        tellDisplayLost(endSignals);
+        endSignals->tellDisplayLost();
         return;
     }
     // Qt's Wayland platform says it on a thread of its own. The windows may
@@ -85,7 +76,7 @@ void watchMessages(QtMsgType type, const QMessageLogContext &context, const QStr
         endSignals,
         [endSignals, handover] {
             handover->taken.release();
-            tellDisplayLost(endSignals);
+            endSignals->tellDisplayLost();
             handover->done.release();
         },
         Qt::QueuedConnection);
@@ -100,7 +91,6 @@ EndSignals::EndSignals(QObject *parent)
 {
     Q_ASSERT(!watching);
     watching = this;
-    displayLossTold = false;
     messagesBefore = qInstallMessageHandler(watchMessages);
 
     if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -136,4 +126,12 @@ void EndSignals::readPipe()
     char number = 0;
     if (::read(m_pipe[0], &number, 1) == 1)
         emit received(number);
+}
+
+void EndSignals::tellDisplayLost()
+{
+    if (m_displayLossTold)
+        return;
+    m_displayLossTold = true;
+    emit displayLost();
 }

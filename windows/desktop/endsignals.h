@@ -26,6 +26,10 @@ public:
     explicit EndSignals(QObject *parent = nullptr);
     ~EndSignals() override;
 
+    // What the warning watch calls on the windows' thread: displayLost,
+    // once however often the platform says it.
+    void tellDisplayLost();
+
 signals:
     void received(int signal);
     // Once, on the windows' thread, while Qt waits to end the process:
@@ -38,5 +42,6 @@ private:
 
     int m_pipe[2] = {-1, -1};
     QSocketNotifier *m_notifier = nullptr;
+    bool m_displayLossTold = false; // on the windows' thread only
     std::array<struct sigaction, 3> m_before{};
 };
