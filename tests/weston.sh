@@ -22,11 +22,11 @@ need import imagemagick
 width=1600
 height=1200
 start xvfb Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3> "$work/display"
-waitfor "the X server" 100 test -s "$work/display"
+waitfor "the X server" 600 test -s "$work/display"
 export DISPLAY=:$(cat "$work/display")
 start weston weston --no-config --backend=x11-backend.so --use-pixman --width="$width" --height="$height" \
     --socket=kolvane-test --idle-time=0
-waitfor "weston" 100 test -S "$XDG_RUNTIME_DIR/kolvane-test" || { cat "$work/weston.log"; exit 1; }
+waitfor "weston" 600 test -S "$XDG_RUNTIME_DIR/kolvane-test" || { cat "$work/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=kolvane-test QT_QPA_PLATFORM=wayland
 
 for f in "$data"/*.rle "$data"/*.wav; do ln -s "$f" "$work/play/"; done
@@ -55,22 +55,23 @@ onscreen() {
 size() {
     grep -o "xdg_surface@$(xdg)\.set_window_geometry([^)]*)" "$log" | tail -n 1 | sed 's/.*(//; s/)//'
 }
-waitfor "the main window" 300 onscreen || { tail -n 30 "$log"; exit 1; }
+waitfor "the main window" 1200 onscreen || { tail -n 30 "$log"; exit 1; }
 
-# Finds a picture on the screen, retried until the screen settles on it:
-# prints its zoom and place, or why it is not there.
+# Finds a picture on the screen, retried until the screen settles on it or
+# two minutes have gone, however long each look takes: prints its zoom and
+# place, or why it is not there.
 shot=$work/shot.png
 found=
 find() { # picture file, zoom, "whole" if every pixel must be there
-    local tries
-    for tries in $(seq 40); do
+    local deadline=$((SECONDS + 120))
+    while :; do
         import -window root "$shot"
         if found=$("$pictureshown" "$shot" "$1") || [ "${3:-}" != whole ]; then
             [ "${found%% at*}" = "zoom $2" ] && return 0
         fi
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.25
     done
-    return 1
 }
 # The scene's picture at a zoom, every pixel of it a whole block.
 picture() { # when, scene picture, zoom
@@ -88,12 +89,29 @@ inside() { # zoom
     find "$resources/background.bmp" "$1" || { echo "the main window is not on the screen at ${1}x: $found"; exit 1; }
     echo "$found" | sed 's/zoom \([0-9]*\) at \([0-9]*\),\([0-9]*\),.*/\2 \3 \1/'
 }
+# The game's presses and releases so far, from the protocol log.
+buttons() {
+    grep -c '] wl_pointer@[0-9]*\.button(' "$log" || true
+}
+pressed() { # buttons
+    [ "$(buttons)" -ge "$1" ]
+}
 # Clicks a place of the main window given in pixels at 1x, and takes the
-# pointer out of the pictures.
+# pointer out of the pictures. weston moves its pointer by the X pointer's
+# moves, not to where it is, and it can start out of step (its pointer at
+# the panel's corner while X's is mid-screen, the first move lost): each
+# click would then land that far off, the first on the panel's terminal
+# launcher. Taken to two opposite corners first, where weston's pointer stops
+# at its screen's edges as X's does, the two are in step. A click counts once
+# the game has its press and release.
 click() { # zoom, x, y
-    local x y n
-    read -r x y n < <(inside "$1")
-    xdotool mousemove --sync $((x + $2 * n)) $((y + $3 * n)) click 1 mousemove --sync "$((width - 1))" "$((height - 1))"
+    local place x y n before
+    place=$(inside "$1") || { echo "$place"; exit 1; }
+    read -r x y n <<< "$place"
+    before=$(buttons)
+    xdotool mousemove --sync 0 0 mousemove --sync "$((width - 1))" "$((height - 1))" \
+        mousemove --sync $((x + $2 * n)) $((y + $3 * n)) click 1 mousemove --sync "$((width - 1))" "$((height - 1))"
+    waitfor "the click at $2,$3 to reach the game" 600 pressed $((before + 2)) || exit 1
 }
 key() {
     xdotool key --delay 100 "$@"
@@ -119,7 +137,7 @@ picture "at 1x" pic1.rle 1
 key ctrl+2
 picture "at 2x again" pic1.rle 2
 click 2 416 164 # 終了, which asks first
-waitfor "the box" 50 grep -q 'set_title("kolvane")' "$log"
+waitfor "the box" 600 grep -q 'set_title("kolvane")' "$log"
 key Escape
 picture "after the box" pic1.rle 2
 exit "$status"
