@@ -130,7 +130,7 @@ void MainWindowTest::theUpperThingTakesTheClick()
     Game &game = m_window->game();
     game.walkInto(scene);
     if (screenShown) {
-        m_window->loadScreen(QStringLiteral("picword.rle"));
+        m_play->assembly().loadScreen(QStringLiteral("picword.rle"));
         game.controls().cpsShown = true;
     }
     if (scene == finalScene)
@@ -216,7 +216,7 @@ void MainWindowTest::thePictureAndTheScreenKeepTheirPresses()
 
     // The word processor's screen swallows both presses, armed matches too.
     game.walkInto(10);
-    m_window->loadScreen(QStringLiteral("picword.rle"));
+    m_play->assembly().loadScreen(QStringLiteral("picword.rle"));
     game.controls().cpsShown = true;
     game.setSelitem(6);
     m_window->display();

@@ -155,8 +155,8 @@ Game &ViewTest::atOneInScene(int scene)
 void ViewTest::withTheScreenLit()
 {
     Game &game = atOneInScene(5);
-    m_window->showPicture(QStringLiteral("pic5.rle"));
-    m_window->loadScreen(QStringLiteral("picword.rle"));
+    m_play->assembly().showPicture(QStringLiteral("pic5.rle"));
+    m_play->assembly().loadScreen(QStringLiteral("picword.rle"));
     game.controls().cpsShown = true;
     m_window->display();
 }

@@ -762,12 +762,6 @@
         <translation>Do you really want to quit?</translation>
     </message>
     <message>
-        <source>画像ファイル「%1」を読み込めませんでした。
-(%2)</source>
-        <translation>Could not read the picture file &quot;%1&quot;.
-(%2)</translation>
-    </message>
-    <message>
         <source>部屋の次の眺めに向きを変えます（%1）</source>
         <translation>Turns to the next view of the room (%1)</translation>
     </message>
@@ -855,6 +849,15 @@ You can play on, but the memo pad cannot be saved.</translation>
 起動していなければ、そのユーザにファイル「%2」を削除してもらってから起動し直して下さい。</source>
         <translation>Kolvane seems to be running from this folder for another user, %1.
 If it is not running, ask them to delete the file %2, then start the game again.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureArea</name>
+    <message>
+        <source>画像ファイル「%1」を読み込めませんでした。
+(%2)</source>
+        <translation>Could not read the picture file &quot;%1&quot;.
+(%2)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "windows/views/mainwindow.h"
 #include "windows/views/memowindow.h"
 #include "windows/views/settingsmenu.h"
+#include "windows/picture/picturearea.h"
 #include "windows/viewcontrol.h"
 #include "windows/views/volumemenu.h"
 
@@ -135,13 +136,13 @@ bool GameAssembly::eventFilter(QObject *watched, QEvent *event)
 
 void GameAssembly::showPicture(const QString &file)
 {
-    if (!m_window->showPicture(file))
+    if (!m_window->pictureArea().showPicture(file))
         m_exit(EXIT_FAILURE);
 }
 
 void GameAssembly::loadScreen(const QString &file)
 {
-    if (!m_window->loadScreen(file))
+    if (!m_window->pictureArea().loadScreen(file))
         m_exit(EXIT_FAILURE);
 }
 

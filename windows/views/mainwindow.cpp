@@ -75,7 +75,7 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     m_labmes->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     m_labmes->installEventFilter(this);
 
-    m_picm = new PictureArea(this);
+    m_picm = new PictureArea(*this);
     placeAt(m_picm, places::picm.x(), places::picm.y(), places::picm.width(), places::picm.height());
 
     // What the voice says, over the bottom of the picture, for a player who
@@ -372,36 +372,6 @@ bool MainWindow::confirmQuit()
 {
     ZoomedBox box(QMessageBox::Warning, appTitle, tr("本当に終了しますか？"), QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
-}
-
-std::optional<QImage> MainWindow::load(const QString &file)
-{
-    QString problem;
-    const QImage image = m_pictures.read(file, &problem);
-    if (image.isNull()) {
-        ZoomedBox box(QMessageBox::Critical, appTitle,
-                      tr("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem), QMessageBox::Ok,
-                      this);
-        box.exec();
-        return std::nullopt;
-    }
-    return image;
-}
-
-bool MainWindow::showPicture(const QString &file)
-{
-    const std::optional<QImage> picture = load(file);
-    if (picture)
-        m_picm->setPicture(*picture);
-    return picture.has_value();
-}
-
-bool MainWindow::loadScreen(const QString &file)
-{
-    const std::optional<QImage> screen = load(file);
-    if (screen)
-        m_picm->setScreen(*screen);
-    return screen.has_value();
 }
 
 void MainWindow::showCaption(const QString &text)

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "windows/picture/picturecache.h"
 #include "windows/zoom/placement.h"
 #include "windows/zoom/zoomedwindow.h"
 
 #include <QList>
-#include <QImage>
-
-#include <optional>
 
 class Game;
 class MemoPad;
@@ -34,6 +30,8 @@ public:
 
     Game &game() { return m_game; }
     MemoPad &memoPad() { return m_memo; }
+    // Where the rules' pictures go.
+    PictureArea &pictureArea() { return *m_picm; }
     ItemsWindow *itemsWindow();
     MemoWindow *memoWindow();
     // Keys that work in all three windows.
@@ -48,9 +46,6 @@ public:
     void say(const QString &text);
     void box(const QString &text);
     bool confirmQuit();
-    // The picture, or a box saying why there is none and false.
-    bool showPicture(const QString &file);
-    bool loadScreen(const QString &file);
     // What the voice says, until the next click.
     void showCaption(const QString &text);
     // What the message line shows now.
@@ -97,7 +92,6 @@ private:
     void belongings();
     void openMemo();
     void ok();
-    std::optional<QImage> load(const QString &file);
     void retranslate();
     void orderTabs();
     void setRevealHeld(bool held);
@@ -108,7 +102,6 @@ private:
     MemoPad &m_memo;
     const Settings &m_settings;
     ZoomedPicture m_background;
-    PictureCache m_pictures;
     QList<QAction *> m_shared;
     bool m_startTextShown = true;
     bool m_numberAsked = false;
