@@ -734,10 +734,6 @@
         <translation>Kolvane</translation>
     </message>
     <message>
-        <source>「見回す」を押して初めて下さい。</source>
-        <translation>Press &quot;Look around&quot; to begin.</translation>
-    </message>
-    <message>
         <source>見回す</source>
         <translation>Look around</translation>
     </message>
@@ -756,10 +752,6 @@
     <message>
         <source>Ｏ．Ｋ．</source>
         <translation>O.K.</translation>
-    </message>
-    <message>
-        <source>本当に終了しますか？</source>
-        <translation>Do you really want to quit?</translation>
     </message>
     <message>
         <source>部屋の次の眺めに向きを変えます（%1）</source>
@@ -816,6 +808,17 @@ Your earlier notes will not be shown. The file is left as it is, and the notes o
     <message>
         <source>ファイルの書き込みに失敗しました</source>
         <translation>Could not write the memo file</translation>
+    </message>
+</context>
+<context>
+    <name>MessageLine</name>
+    <message>
+        <source>本当に終了しますか？</source>
+        <translation>Do you really want to quit?</translation>
+    </message>
+    <message>
+        <source>「見回す」を押して初めて下さい。</source>
+        <translation>Press &quot;Look around&quot; to begin.</translation>
     </message>
 </context>
 <context>
