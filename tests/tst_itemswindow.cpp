@@ -249,7 +249,7 @@ void ItemsWindowTest::backDropsTheItemButTheWindowKeepsWhatItShowed()
     clickSlot(6);
     press("Command1");
     const QString description = label("labmono")->text();
-    m_window->say(QStringLiteral("unchanged"));
+    m_play->assembly().say(QStringLiteral("unchanged"));
 
     press("Command3");
     QVERIFY(m_items->isHidden());

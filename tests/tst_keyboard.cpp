@@ -241,7 +241,7 @@ void KeyboardTest::keysReachAndClickWhatTheMouseReaches()
 
     for (int i = 0; i < walked.size(); ++i) {
         setUp(*m_play);
-        m_play->window().say(QString());
+        m_play->assembly().say(QString());
         Spot *stop = area()->stops()[i];
         stop->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(stop, Qt::Key_Return);
@@ -249,7 +249,7 @@ void KeyboardTest::keysReachAndClickWhatTheMouseReaches()
 
         GameWindow mouse;
         setUp(mouse);
-        mouse.window().say(QString());
+        mouse.assembly().say(QString());
         const QPoint at = mouse.pointOn(stop->objectName());
         QCOMPARE(mouse.picm()->childAt(at)->objectName(), stop->objectName());
         mouse.clickAt(at);

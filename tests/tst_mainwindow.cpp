@@ -130,7 +130,7 @@ void MainWindowTest::theUpperThingTakesTheClick()
     Game &game = m_window->game();
     game.walkInto(scene);
     if (screenShown) {
-        m_window->loadScreen(QStringLiteral("picword.rle"));
+        m_play->assembly().loadScreen(QStringLiteral("picword.rle"));
         game.controls().cpsShown = true;
     }
     if (scene == finalScene)
@@ -216,11 +216,11 @@ void MainWindowTest::thePictureAndTheScreenKeepTheirPresses()
 
     // The word processor's screen swallows both presses, armed matches too.
     game.walkInto(10);
-    m_window->loadScreen(QStringLiteral("picword.rle"));
+    m_play->assembly().loadScreen(QStringLiteral("picword.rle"));
     game.controls().cpsShown = true;
     game.setSelitem(6);
     m_window->display();
-    m_window->say(QStringLiteral("unchanged"));
+    m_play->assembly().say(QStringLiteral("unchanged"));
     auto *area = static_cast<PictureArea *>(m_play->picm());
     QSignalSpy spots(area, &PictureArea::spotClicked);
     QSignalSpy pictures(area, &PictureArea::pictureClicked);
@@ -238,7 +238,7 @@ void MainWindowTest::theLeftOverSpotOfScene11OnlyFinishes()
     toTapeDeck();
     game.state().tapepos = 2;
     game.setSelitem(1);
-    m_window->say(QStringLiteral("unchanged"));
+    m_play->assembly().say(QStringLiteral("unchanged"));
     click(QPoint(2000, 800));
     QCOMPARE(game.state().tapepos, 2);
     QCOMPARE(game.selitem(), 0);

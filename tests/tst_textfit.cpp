@@ -646,7 +646,7 @@ void TextFitTest::measureRooms()
 QString TextFitTest::fitsInBox(const QString &text)
 {
     m_boxProblem = QStringLiteral("no box came up");
-    m_play->window().box(text);
+    m_play->assembly().box(text);
     return m_boxProblem;
 }
 

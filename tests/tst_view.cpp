@@ -1,6 +1,7 @@
 #include "windows/views/itemswindow.h"
 #include "windows/views/mainwindow.h"
 #include "windows/views/memowindow.h"
+#include "windows/views/messageline.h"
 #include "windows/picture/picturearea.h"
 #include "windows/zoom/placement.h"
 #include "windows/picture/spot.h"
@@ -155,8 +156,8 @@ Game &ViewTest::atOneInScene(int scene)
 void ViewTest::withTheScreenLit()
 {
     Game &game = atOneInScene(5);
-    m_window->showPicture(QStringLiteral("pic5.rle"));
-    m_window->loadScreen(QStringLiteral("picword.rle"));
+    m_play->assembly().showPicture(QStringLiteral("pic5.rle"));
+    m_play->assembly().loadScreen(QStringLiteral("picword.rle"));
     game.controls().cpsShown = true;
     m_window->display();
 }
@@ -260,7 +261,7 @@ void ViewTest::theScreenShowsWhatQtPaintsAfterRepaintsOfAFewPixels()
 {
     MainWindow &window = *m_window;
     withTheScreenLit();
-    window.showCaption(QStringLiteral("caption"));
+    m_play->assembly().messageLine().showCaption(QStringLiteral("caption"));
     QTest::keyPress(&window, Qt::Key(MainWindow::revealKey));
     auto *picture = m_play->picm()->findChild<QWidget *>(QStringLiteral("picture"));
     QVERIFY(picture);
@@ -452,7 +453,7 @@ void ViewTest::boxesAndMenusAreTwiceTheirSizeAtTwiceTheZoom()
     const QString longText(36, QChar(0x3042));
     const auto sizes = [&] {
         const QSize quitBox = boxSize([this] { m_play->press("owari"); });
-        const QSize longBox = boxSize([&] { m_window->box(longText); });
+        const QSize longBox = boxSize([&] { m_play->assembly().box(longText); });
         menu->popup(QPoint(0, 0));
         const QSize menuSize = menu->size();
         menu->hide();
@@ -694,7 +695,7 @@ void ViewTest::boxesTheGameDoesNotMakeComeAtItsZoomToo()
     const QFontMetrics metrics(title);
     // The caption, and an icon and three buttons as wide as a line is high.
     const int captioned = metrics.horizontalAdvance(QStringLiteral("kolvane")) + 4 * metrics.height();
-    for (const auto &open : QList<std::function<void()>>{[this] { m_window->box(QStringLiteral("?")); },
+    for (const auto &open : QList<std::function<void()>>{[this] { m_play->assembly().box(QStringLiteral("?")); },
                                                           [] {
                                                               QMessageBox box(QMessageBox::NoIcon,
                                                                               QStringLiteral("kolvane"),

@@ -783,10 +783,6 @@
         <translation>Kolvane</translation>
     </message>
     <message>
-        <source>「見回す」を押して初めて下さい。</source>
-        <translation>Press &quot;Look around&quot; to begin.</translation>
-    </message>
-    <message>
         <source>見回す</source>
         <translation>Look around</translation>
     </message>
@@ -805,16 +801,6 @@
     <message>
         <source>Ｏ．Ｋ．</source>
         <translation>O.K.</translation>
-    </message>
-    <message>
-        <source>本当に終了しますか？</source>
-        <translation>Do you really want to quit?</translation>
-    </message>
-    <message>
-        <source>画像ファイル「%1」を読み込めませんでした。
-(%2)</source>
-        <translation>Could not read the picture file &quot;%1&quot;.
-(%2)</translation>
     </message>
     <message>
         <source>部屋の次の眺めに向きを変えます（%1）</source>
@@ -874,6 +860,17 @@ Your earlier notes will not be shown. The file is left as it is, and the notes o
     </message>
 </context>
 <context>
+    <name>MessageLine</name>
+    <message>
+        <source>本当に終了しますか？</source>
+        <translation>Do you really want to quit?</translation>
+    </message>
+    <message>
+        <source>「見回す」を押して初めて下さい。</source>
+        <translation>Press &quot;Look around&quot; to begin.</translation>
+    </message>
+</context>
+<context>
     <name>OneGame</name>
     <message>
         <source>コルバネはすでに起動しています。
@@ -904,6 +901,15 @@ You can play on, but the memo pad cannot be saved.</translation>
 起動していなければ、そのユーザにファイル「%2」を削除してもらってから起動し直して下さい。</source>
         <translation>Kolvane seems to be running from this folder for another user, %1.
 If it is not running, ask them to delete the file %2, then start the game again.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureArea</name>
+    <message>
+        <source>画像ファイル「%1」を読み込めませんでした。
+(%2)</source>
+        <translation>Could not read the picture file &quot;%1&quot;.
+(%2)</translation>
     </message>
 </context>
 <context>

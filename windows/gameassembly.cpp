@@ -7,7 +7,9 @@
 #include "windows/views/history.h"
 #include "windows/views/mainwindow.h"
 #include "windows/views/memowindow.h"
+#include "windows/views/messageline.h"
 #include "windows/views/settingsmenu.h"
+#include "windows/picture/picturearea.h"
 #include "windows/viewcontrol.h"
 #include "windows/views/volumemenu.h"
 
@@ -38,12 +40,6 @@ GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit ex
     connect(m_window.get(), &MainWindow::closeRequested, this, &GameAssembly::saveAndEnd);
     connect(m_window.get(), &MainWindow::menuRequested, this, [this](QPoint at) { settingsMenu()->popup(at); });
     VolumeMenu::apply(m_settings, m_sound);
-
-    m_history = new History(*m_window);
-    m_history->setOpening(m_window->message());
-    connect(m_window.get(), &MainWindow::startTextShown, m_history, &History::setOpening);
-    connect(m_window.get(), &MainWindow::shown, m_history, &History::add);
-    connect(m_window.get(), &MainWindow::historyRequested, m_history, &History::open);
     m_help = new Help(*m_window);
 
     // At logout the session asks first, then ends the game by a quit request
@@ -62,28 +58,41 @@ SettingsMenu *GameAssembly::settingsMenu()
     if (!m_menu) {
         const auto &zooms = m_view->zoomActions();
         m_menu = new SettingsMenu(m_settings, m_language, {zooms.begin(), zooms.end()}, m_view->fullScreenAction(),
-                                  m_sound, {m_history->action(), m_help->action()}, m_window.get());
+                                  m_sound, {history().action(), m_help->action()}, m_window.get());
         // The window may have gone to another screen since it was made.
         connect(m_menu, &QMenu::aboutToShow, m_view.get(), &ViewControl::updateActions);
         m_window->dressPopup(m_menu);
         connect(m_menu, &SettingsMenu::shownChanged, m_window.get(), &MainWindow::applySettings);
+        connect(m_menu, &SettingsMenu::shownChanged, &messageLine(), &MessageLine::applySettings);
     }
     return m_menu;
 }
 
+History &GameAssembly::history()
+{
+    return messageLine().history();
+}
+
+MessageLine &GameAssembly::messageLine()
+{
+    return m_window->messageLine();
+}
+
 void GameAssembly::say(const QString &text)
 {
-    m_window->say(text);
+    messageLine().say(text);
 }
 
 void GameAssembly::box(const QString &text)
 {
-    m_window->box(text);
+    // The box stands over what the action has changed so far.
+    m_window->display();
+    messageLine().box(text);
 }
 
 bool GameAssembly::confirmQuit()
 {
-    return m_window->confirmQuit();
+    return messageLine().confirmQuit();
 }
 
 void GameAssembly::beep()
@@ -150,13 +159,13 @@ bool GameAssembly::eventFilter(QObject *watched, QEvent *event)
 // the notes are kept as on Quit all the same.
 void GameAssembly::showPicture(const QString &file)
 {
-    if (!m_window->showPicture(file))
+    if (!m_window->pictureArea().showPicture(file))
         endSaving(EXIT_FAILURE);
 }
 
 void GameAssembly::loadScreen(const QString &file)
 {
-    if (!m_window->loadScreen(file))
+    if (!m_window->pictureArea().loadScreen(file))
         endSaving(EXIT_FAILURE);
 }
 
@@ -167,5 +176,5 @@ void GameAssembly::play(Sound sound)
     // the setting says.
     const QString caption = soundCaption(sound);
     if (!caption.isEmpty() && (m_settings.captions || !heard))
-        m_window->showCaption(caption);
+        messageLine().showCaption(caption);
 }

@@ -16,14 +16,16 @@ class Help;
 class History;
 class Language;
 class MainWindow;
+class MessageLine;
 class SettingsMenu;
 class ViewControl;
 
 // The game put together: the memo pad, the rules, the sound and the
 // player's settings, with the main window that shows them, the zoom, the
-// settings menu, the message history and the help. It is the stage the
-// rules play on and hands each moment to the window or the sound, and it
-// ends the game, however it is asked to.
+// settings menu and the help. It is the stage the rules play on and hands
+// each moment to the part of the window it is for (what is told to the
+// message line, a picture to the picture area) or to the sound, and it ends
+// the game, however it is asked to.
 class GameAssembly : public QObject, public Stage
 {
     Q_OBJECT
@@ -45,7 +47,8 @@ public:
     const Settings &settings() const { return m_settings; }
     // Made at the first right click or F10.
     SettingsMenu *settingsMenu();
-    History &history() { return *m_history; }
+    MessageLine &messageLine();
+    History &history();
     Help &help() { return *m_help; }
 
     void say(const QString &text) override;
@@ -83,7 +86,6 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ViewControl> m_view;
     SettingsMenu *m_menu = nullptr; // the window's child
-    History *m_history = nullptr;   // the window's child
     Help *m_help = nullptr;         // the window's child
     bool m_ending = false;          // by the fire, which saves nothing
 };

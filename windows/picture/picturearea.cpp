@@ -3,6 +3,7 @@
 #include "rules/scenes.h"
 #include "base/pictureplaces.h"
 #include "windows/picture/spot.h"
+#include "windows/zoom/zoomedbox.h"
 #include "windows/zoom/zoomedwindow.h"
 #include "base/twips.h"
 
@@ -15,8 +16,9 @@
 #include <algorithm>
 #include <utility>
 
-PictureArea::PictureArea(QWidget *parent)
-    : QWidget(parent)
+PictureArea::PictureArea(ZoomedWindow &window)
+    : QWidget(&window)
+    , m_window(window)
 {
     setObjectName(QStringLiteral("picm"));
     setCursor(Qt::UpArrowCursor);
@@ -42,15 +44,36 @@ PictureArea::PictureArea(QWidget *parent)
     m_picture->installEventFilter(this);
 }
 
-void PictureArea::setPicture(const QImage &picture)
+bool PictureArea::showPicture(const QString &file)
 {
+    const QImage picture = read(file);
+    if (picture.isNull())
+        return false;
     m_picture->setPicture(picture);
+    return true;
 }
 
-void PictureArea::setScreen(const QImage &screen)
+bool PictureArea::loadScreen(const QString &file)
 {
+    const QImage screen = read(file);
+    if (screen.isNull())
+        return false;
     m_screen->setPicture(screen);
     m_screen->setPlace(QRect(places::cps, screen.size() * twips::perPixel));
+    return true;
+}
+
+QImage PictureArea::read(const QString &file)
+{
+    QString problem;
+    const QImage picture = m_files.read(file, &problem);
+    if (picture.isNull()) {
+        ZoomedBox box(QMessageBox::Critical, QStringLiteral("kolvane"),
+                      tr("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem), QMessageBox::Ok,
+                      &m_window);
+        box.exec();
+    }
+    return picture;
 }
 
 void PictureArea::display(const Controls &controls, int scene)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/state.h"
+#include "windows/picture/picturecache.h"
 
 #include <QHash>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <array>
 
 class Spot;
+class ZoomedWindow;
 
 // `picm`: the scene picture with the things on it that take clicks, each a
 // child of its own, stacked as the room is: the bare picture at the bottom,
@@ -25,18 +27,23 @@ class Spot;
 // The keyboard walks the stops: the spots that a click can reach, top left
 // to bottom right, and the bare picture last. The game starts with the focus
 // on the area itself, which stands for its first stop and shows it framed.
+//
+// It reads its pictures from their files itself; one that will not load is
+// told in a box over the window.
 class PictureArea : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PictureArea(QWidget *parent = nullptr);
+    explicit PictureArea(ZoomedWindow &window);
 
     // Shows the spots where the rules placed them, switched on or off, and
     // the screen when it is lit; names them as they are in `scene`.
     void display(const Controls &controls, int scene);
-    void setPicture(const QImage &picture);
-    void setScreen(const QImage &screen);
+    // The scene's picture, or the word processor's screen, from its file;
+    // false, once the box is answered, when the file will not load.
+    bool showPicture(const QString &file);
+    bool loadScreen(const QString &file);
 
     // The stops in the order the keys take them.
     const QList<Spot *> &stops() const { return m_stops; }
@@ -82,7 +89,10 @@ private:
     void showFocus();
     void findStops(const Controls &controls);
     void showOutlines();
+    QImage read(const QString &file);
 
+    ZoomedWindow &m_window;
+    PictureCache m_files;
     Spot *m_picture = nullptr;
     std::array<Spot *, hotspotCount> m_spots{};
     Spot *m_screen = nullptr;

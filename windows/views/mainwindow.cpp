@@ -2,18 +2,17 @@
 
 #include "rules/game.h"
 #include "rules/memopad.h"
-#include "rules/scenes.h"
 #include "windows/views/announcer.h"
 #include "windows/views/entryprompt.h"
 #include "windows/views/itemswindow.h"
 #include "windows/views/memowindow.h"
+#include "windows/views/messageline.h"
 #include "windows/picture/pictureaccess.h"
 #include "windows/picture/picturearea.h"
 #include "windows/desktop/picturefile.h"
 #include "base/pictureplaces.h"
 #include "windows/desktop/settings.h"
 #include "windows/picture/spot.h"
-#include "windows/zoom/zoomedbox.h"
 #include "windows/views/windowplaces.h"
 
 #include <QAction>
@@ -22,21 +21,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
-#include <QWheelEvent>
 
 #include <utility>
 
 namespace {
-
-const QString appTitle = QStringLiteral("kolvane");
-
-// Described in place of a scene while the picture is hidden.
-constexpr int lookingBehind = -1;
 
 QString keyName(QKeyCombination key)
 {
@@ -65,41 +56,40 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     m_background.set(readImage(QStringLiteral(":/background.bmp"), "bmp"));
 
     // Created bottom first, so the stacking comes out as laid down.
-    m_announcer = new Announcer(this);
-    m_labmes = new QLabel(this);
-    m_labmes->setObjectName(QStringLiteral("labmes"));
-    placeAt(m_labmes, 240, 4080, 6975, 1695);
-    setGothic(m_labmes, 15.75);
-    m_labmes->setWordWrap(true);
-    m_labmes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_labmes->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    m_labmes->installEventFilter(this);
+    auto *announcer = new Announcer(this);
+    auto *labmes = new QLabel(this);
+    labmes->setObjectName(QStringLiteral("labmes"));
+    placeAt(labmes, 240, 4080, 6975, 1695);
+    setGothic(labmes, 15.75);
+    labmes->setWordWrap(true);
+    labmes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labmes->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
-    m_picm = new PictureArea(this);
+    m_picm = new PictureArea(*this);
     placeAt(m_picm, places::picm.x(), places::picm.y(), places::picm.width(), places::picm.height());
 
     // What the voice says, over the bottom of the picture, for a player who
     // cannot hear it; it stays until the next click.
-    m_caption = new QLabel(this);
-    m_caption->setObjectName(QStringLiteral("caption"));
-    placeAt(m_caption, 240, 3210, 4815, 525);
-    setGothic(m_caption, 12);
-    m_caption->setAlignment(Qt::AlignCenter);
-    m_caption->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 190);"));
-    m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_caption->hide();
+    auto *caption = new QLabel(this);
+    caption->setObjectName(QStringLiteral("caption"));
+    placeAt(caption, 240, 3210, 4815, 525);
+    setGothic(caption, 12);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 190);"));
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption->hide();
 
     // What the picture shows, over its top, for a player who wants it in
     // words; its height follows the words.
-    m_description = new QLabel(this);
-    m_description->setObjectName(QStringLiteral("description"));
-    placeAt(m_description, 240, 120, 4815, 525);
-    setGothic(m_description, 10.5);
-    m_description->setWordWrap(true);
-    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_description->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 190);"));
-    m_description->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_description->hide();
+    auto *description = new QLabel(this);
+    description->setObjectName(QStringLiteral("description"));
+    placeAt(description, 240, 120, 4815, 525);
+    setGothic(description, 10.5);
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description->setStyleSheet(QStringLiteral("color: white; background: rgba(0, 0, 0, 190);"));
+    description->setAttribute(Qt::WA_TransparentForMouseEvents);
+    description->hide();
 
     m_seeing = commandButton("seeing", 360);
     m_motimono = commandButton("motimono", 960);
@@ -119,6 +109,9 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     placeAt(m_kimeru, 3840, 5280, 1095, 375);
     m_kimeru->hide();
 
+    m_line = new MessageLine(*this, {labmes, caption, description, announcer, m_picm}, m_settings,
+                             m_game.state().scene);
+
     connect(m_seeing, &QPushButton::clicked, this, &MainWindow::lookAround);
     connect(m_motimono, &QPushButton::clicked, this, &MainWindow::belongings);
     connect(m_memoButton, &QPushButton::clicked, this, &MainWindow::openMemo);
@@ -127,12 +120,12 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     // The second press of a double click belongs to the click before it and
     // leaves what that showed.
     connect(m_picm, &PictureArea::spotClicked, this, [this](Hotspot spot) {
-        beginCommand();
+        m_line->newCommand();
         m_game.clickHotspot(spot);
     });
     connect(m_picm, &PictureArea::spotDoubleClicked, &m_game, &Game::doubleClickHotspot);
     connect(m_picm, &PictureArea::pictureClicked, this, [this] {
-        beginCommand();
+        m_line->newCommand();
         m_game.clickPicture();
     });
     connect(m_picm, &PictureArea::pictureDoubleClicked, &m_game, &Game::doubleClickPicture);
@@ -150,8 +143,6 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     commandKey(m_motimono, belongingsKey);
     commandKey(m_memoButton, memoKey);
     commandKey(m_owari, quitKey);
-
-    m_described = m_game.state().scene;
 
     retranslate();
     applySettings();
@@ -187,12 +178,6 @@ void MainWindow::orderTabs()
 void MainWindow::retranslate()
 {
     setWindowTitle(tr("コルバネ"));
-    // The start text stands until the game says something; what the game
-    // said last stays as it was said, and the next text comes in the new language.
-    if (m_startTextShown) {
-        m_labmes->setText(tr("「見回す」を押して初めて下さい。"));
-        emit startTextShown(m_labmes->text());
-    }
     m_seeing->setText(tr("見回す"));
     m_motimono->setText(tr("持ち物"));
     m_memoButton->setText(tr("メモ帳"));
@@ -201,7 +186,6 @@ void MainWindow::retranslate()
     m_motimono->setToolTip(tr("持っている物を見ます（%1）").arg(keyName(belongingsKey)));
     m_memoButton->setToolTip(tr("メモ帳を開きます（%1）").arg(keyName(memoKey)));
     m_owari->setToolTip(tr("ゲームを終えます（%1）").arg(keyName(quitKey)));
-    describe(false);
     m_kimeru->setText(tr("Ｏ．Ｋ．"));
     m_inputed->setAccessibleName(entryprompt::boxName(m_game.state().inmode));
 }
@@ -260,11 +244,7 @@ void MainWindow::display()
     const Controls &c = m_game.controls();
     // A new scene is told before the focus moves on in it, so a screen
     // reader says where the player is before what they stand on.
-    const int seen = c.picmShown ? m_game.state().scene : lookingBehind;
-    if (seen != m_described) {
-        m_described = seen;
-        describe(true);
-    }
+    m_line->describe(m_game.state().scene, c.picmShown);
     m_memoButton->setEnabled(c.memoFound);
     m_seeing->setEnabled(c.seeingEnabled);
     // Looking behind hides the picture with the focus in it; the focus goes
@@ -297,20 +277,8 @@ void MainWindow::applySettings()
 {
     m_picm->setRevealed(m_settings.revealHotspots || m_revealHeld);
     m_picm->setPointing(m_settings.pointingCursor);
-    m_description->setVisible(m_settings.describeScenes);
     // A setting read where the window paints shows at once.
     update();
-}
-
-void MainWindow::describe(bool aloud)
-{
-    const QString text = m_described == lookingBehind ? behindDescription() : sceneDescription(m_described);
-    m_picm->setAccessibleDescription(text);
-    m_description->setText(text);
-    m_description->setMargin(2 * zoom());
-    m_description->resize(m_description->width(), m_description->heightForWidth(m_description->width()));
-    if (aloud)
-        m_announcer->announce(text);
 }
 
 void MainWindow::setRevealHeld(bool held)
@@ -336,87 +304,6 @@ void MainWindow::keyReleaseEvent(QKeyEvent *event)
         setRevealHeld(false);
 }
 
-// The wheel over the message line: up, as a back log is read in the
-// adventure games that have one.
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_labmes || event->type() != QEvent::Wheel)
-        return ZoomedWindow::eventFilter(watched, event);
-    if (static_cast<QWheelEvent *>(event)->angleDelta().y() > 0)
-        emit historyRequested();
-    return true;
-}
-
-void MainWindow::say(const QString &text)
-{
-    m_startTextShown = false;
-    m_labmes->setText(text);
-    emit shown(text);
-    // Every new text is read out, also when it is the same words again.
-    m_announcer->announce(text);
-}
-
-QString MainWindow::message() const
-{
-    return m_labmes->text();
-}
-
-void MainWindow::box(const QString &text)
-{
-    // The box stands over what the action has changed so far.
-    display();
-    emit shown(text);
-    ZoomedBox box(QMessageBox::NoIcon, appTitle, text, QMessageBox::Ok, this);
-    box.exec();
-}
-
-bool MainWindow::confirmQuit()
-{
-    ZoomedBox box(QMessageBox::Warning, appTitle, tr("本当に終了しますか？"), QMessageBox::Yes | QMessageBox::No, this);
-    return box.exec() == QMessageBox::Yes;
-}
-
-std::optional<QImage> MainWindow::load(const QString &file)
-{
-    QString problem;
-    const QImage image = m_pictures.read(file, &problem);
-    if (image.isNull()) {
-        ZoomedBox box(QMessageBox::Critical, appTitle,
-                      tr("画像ファイル「%1」を読み込めませんでした。\n(%2)").arg(file, problem), QMessageBox::Ok,
-                      this);
-        box.exec();
-        return std::nullopt;
-    }
-    return image;
-}
-
-bool MainWindow::showPicture(const QString &file)
-{
-    const std::optional<QImage> picture = load(file);
-    if (picture)
-        m_picm->setPicture(*picture);
-    return picture.has_value();
-}
-
-bool MainWindow::loadScreen(const QString &file)
-{
-    const std::optional<QImage> screen = load(file);
-    if (screen)
-        m_picm->setScreen(*screen);
-    return screen.has_value();
-}
-
-void MainWindow::showCaption(const QString &text)
-{
-    m_caption->setText(text);
-    m_caption->show();
-}
-
-void MainWindow::beginCommand()
-{
-    m_caption->hide();
-}
-
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
@@ -431,7 +318,6 @@ void MainWindow::paintEvent(QPaintEvent *event)
 void MainWindow::zoomChanged()
 {
     m_picm->zoomChanged();
-    describe(false);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -440,14 +326,6 @@ void MainWindow::changeEvent(QEvent *event)
     // A key let go in another window never reaches this one.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_revealHeld)
         setRevealHeld(false);
-    // The start text is read out once the window is there to be heard, after
-    // what the screen reader says of the window itself.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !std::exchange(m_openingRead, true)) {
-        QTimer::singleShot(0, this, [this] {
-            if (m_startTextShown)
-                m_announcer->announce(m_labmes->text());
-        });
-    }
     if (event->type() == QEvent::LanguageChange)
         retranslate();
 }
@@ -465,31 +343,31 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::lookAround()
 {
-    beginCommand();
+    m_line->newCommand();
     m_game.lookAround();
 }
 
 void MainWindow::belongings()
 {
-    beginCommand();
+    m_line->newCommand();
     itemsWindow()->showModal();
 }
 
 void MainWindow::openMemo()
 {
-    beginCommand();
+    m_line->newCommand();
     MemoWindow *pad = memoWindow();
     // Told when the player comes to look for the old notes, not in the middle
     // of whatever finding first touched the pad.
     const QString notice = m_memo.takeNotice();
     if (!notice.isEmpty())
-        box(notice);
+        m_line->box(notice);
     pad->showModal();
 }
 
 void MainWindow::ok()
 {
-    beginCommand();
+    m_line->newCommand();
     m_game.enterOk(m_inputed->text());
-    m_announcer->announce(entryprompt::dialReading(m_game.state()));
+    m_line->announce(entryprompt::dialReading(m_game.state()));
 }

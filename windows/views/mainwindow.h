@@ -1,28 +1,25 @@
 #pragma once
 
-#include "windows/picture/picturecache.h"
 #include "windows/zoom/placement.h"
 #include "windows/zoom/zoomedwindow.h"
 
 #include <QList>
-#include <QImage>
-
-#include <optional>
 
 class Game;
 class MemoPad;
 struct Settings;
 class QAction;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class Announcer;
 class PictureArea;
 class ItemsWindow;
 class MemoWindow;
+class MessageLine;
 
-// `sform`: the window the game is played in. It forwards the player's clicks
-// to the rules and shows what they changed; it decides nothing itself. The
+// `sform`: the window the game is played in. It lays out the picture, the
+// message line and the buttons, forwards the player's clicks and keys to the
+// rules and shows the state they leave; it decides nothing itself, and what
+// the rules tell the player goes to its parts, not back through it. The
 // belongings and the memo pad stand beside it and are made at the first touch.
 class MainWindow : public ZoomedWindow
 {
@@ -34,6 +31,9 @@ public:
 
     Game &game() { return m_game; }
     MemoPad &memoPad() { return m_memo; }
+    // Its parts that the rules' moments go to.
+    MessageLine &messageLine() { return *m_line; }
+    PictureArea &pictureArea() { return *m_picm; }
     ItemsWindow *itemsWindow();
     MemoWindow *memoWindow();
     // Keys that work in all three windows.
@@ -44,18 +44,6 @@ public:
     // What the window shows by the settings, as they are now; called after
     // each check mark of the settings menu is switched.
     void applySettings();
-
-    // What the rules ask of the window, as it happens.
-    void say(const QString &text);
-    void box(const QString &text);
-    bool confirmQuit();
-    // The picture, or a box saying why there is none and false.
-    bool showPicture(const QString &file);
-    bool loadScreen(const QString &file);
-    // What the voice says, until the next click.
-    void showCaption(const QString &text);
-    // What the message line shows now.
-    QString message() const;
 
     // Held down, it outlines every spot that takes a click.
     static constexpr int revealKey = Qt::Key_H;
@@ -71,13 +59,6 @@ signals:
     void menuRequested(QPoint globalPos);
     // The frame of any of the three windows was closed.
     void closeRequested();
-    // A text the game showed the player, on the message line or in a box.
-    void shown(const QString &text);
-    // The start text, in each language it is shown in until the game first
-    // speaks.
-    void startTextShown(const QString &text);
-    // The mouse wheel turned up over the message line: the player looks back.
-    void historyRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -86,43 +67,32 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void zoomChanged() override;
 
 private:
     // The companions made so far.
     QList<ZoomedWindow *> companions() const;
     QPushButton *commandButton(const char *name, int top);
-    void beginCommand();
     void lookAround();
     void belongings();
     void openMemo();
     void ok();
-    std::optional<QImage> load(const QString &file);
     void retranslate();
     void orderTabs();
     void setRevealHeld(bool held);
     void commandKey(QPushButton *button, QKeyCombination key);
-    void describe(bool aloud);
 
     Game &m_game;
     MemoPad &m_memo;
     const Settings &m_settings;
     ZoomedPicture m_background;
-    PictureCache m_pictures;
     QList<QAction *> m_shared;
-    bool m_startTextShown = true;
     bool m_numberAsked = false;
     bool m_revealHeld = false;
     bool m_promptSet = false;
-    bool m_openingRead = false;
-    int m_described = 0;  // the scene described last, or lookingBehind
 
-    QLabel *m_labmes = nullptr;
-    Announcer *m_announcer = nullptr;
-    QLabel *m_caption = nullptr;
-    QLabel *m_description = nullptr;
     PictureArea *m_picm = nullptr;
+    MessageLine *m_line = nullptr;
     QPushButton *m_seeing = nullptr;
     QPushButton *m_motimono = nullptr;
     QPushButton *m_memoButton = nullptr;
