@@ -1,7 +1,7 @@
 // kolvane-bench: how long the game takes to show its window, what one press
 // of Look around costs, and how much memory the game holds, each against a
 // bare Qt window of the same size, at 1x and at the largest zoom the screen
-// lets the game choose.
+// lets the game choose; and how long the memo pad takes over large memos.
 //
 // The game is its own executable, the one the install puts in libexec,
 // started as a desktop starts it: on the display the bench runs on, with a
@@ -11,9 +11,14 @@
 // each child's window being mapped; on every platform the probe it loads
 // into both children (probe.cpp) tells when the first frame went out and
 // measures the rest from inside.
+//
+// The memo pad is timed by kolvane-memobench (memo.cpp), which makes the pad
+// as the game does and drives it itself, a fresh process for each memo, on
+// the same display.
 
 #include "bench/child.h"
 #include "bench/mapwatch.h"
+#include "bench/memos.h"
 #include "bench/sessionbus.h"
 
 #include <QCommandLineParser>
@@ -21,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSize>
 #include <QTemporaryDir>
@@ -57,12 +63,24 @@ struct ChildRun
 
 enum class Child { Game, Bare };
 
+// What kolvane-memobench said of one memo, or of the paste.
+struct PadRun
+{
+    qint64 openNs = 0;
+    qint64 keysNs = 0; // ten keys typed at the end
+    qint64 zoomNs = 0; // the pad taken to 2x
+    qint64 pasteNs = 0;
+    qint64 peak = 0; // KiB
+    QString platform;
+};
+
 class Bench
 {
 public:
     Bench(const QString &game, const QString &workDir, const QProcessEnvironment &environment, MapWatch *watch)
         : m_game(game)
         , m_bare(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kolvane-bare")))
+        , m_memoBench(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kolvane-memobench")))
         , m_workDir(workDir)
         , m_environment(environment)
         , m_watch(watch)
@@ -154,6 +172,47 @@ public:
         return result;
     }
 
+    // Opens one memo of memos(), or pastes with `what` "--paste", in a pad
+    // of kolvane-memobench's, in a folder of its own.
+    std::optional<PadRun> runPad(const QString &what)
+    {
+        QProcess child;
+        child.setProgram(m_memoBench);
+        child.setArguments({what});
+        child.setWorkingDirectory(m_workDir + QStringLiteral("/memo"));
+        // The probe would end it at its first frame.
+        QProcessEnvironment environment = m_environment;
+        environment.remove(QStringLiteral("LD_PRELOAD"));
+        child.setProcessEnvironment(environment);
+        child.start();
+        if (!child.waitForStarted(m_timeoutMs)) {
+            std::fprintf(stderr, "kolvane-bench: %s: %s\n", qPrintable(child.program()), qPrintable(child.errorString()));
+            return fail(child, "memo pad", "did not start");
+        }
+        // Each step was allowed seconds when it was a test's; many more here.
+        if (!child.waitForFinished(4 * m_timeoutMs))
+            return fail(child, "memo pad", "did not finish");
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            return fail(child, "memo pad", "failed");
+        // A figure a line, its name first.
+        QHash<QByteArray, QByteArray> said;
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            said.insert(line.left(line.indexOf(' ')), line.mid(line.indexOf(' ') + 1));
+        }
+        PadRun result;
+        result.openNs = said.value("open").toLongLong();
+        result.keysNs = said.value("keys").toLongLong();
+        result.zoomNs = said.value("zoom").toLongLong();
+        result.pasteNs = said.value("paste").toLongLong();
+        result.peak = said.value("peak").toLongLong();
+        result.platform = QString::fromLatin1(said.value("platform"));
+        const bool opened = result.openNs > 0 && result.keysNs > 0 && result.zoomNs > 0;
+        if (result.platform.isEmpty() || result.peak <= 0 || !(what == u"--paste" ? result.pasteNs > 0 : opened))
+            return fail(child, "memo pad", "left out a figure");
+        return result;
+    }
+
 private:
     std::nullopt_t fail(QProcess &child, const char *name, const char *what)
     {
@@ -167,6 +226,7 @@ private:
 
     QString m_game;
     QString m_bare;
+    QString m_memoBench;
     QString m_workDir;
     QProcessEnvironment m_environment;
     MapWatch *m_watch;
@@ -303,6 +363,95 @@ void aims(const AtZoom &at)
         memory <= memoryAim);
 }
 
+// Every run of one memo in the pad, or of the paste.
+struct PadFigures
+{
+    QString name;
+    QList<qint64> open, keys, zoom, paste;
+    qint64 peak = 0; // KiB, the most any run held
+    QString platform;
+};
+
+std::optional<QList<PadFigures>> measurePad(Bench &bench, int runs, bool quick)
+{
+    QList<PadFigures> figures;
+    QStringList what;
+    const QList<Memo> all = memos();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (quick && i != quickMemo)
+            continue;
+        figures.append({QString::fromLatin1(all[i].name), {}, {}, {}, {}, 0, {}});
+        what << QString::number(i);
+    }
+    if (!quick) {
+        figures.append({QStringLiteral("1 MB pasted on one line, and a key"), {}, {}, {}, {}, 0, {}});
+        what << QStringLiteral("--paste");
+    }
+    // The memos in turn, run after run, so that a drift of the machine is
+    // spread over all of them.
+    for (int run = 0; run < runs; ++run) {
+        for (qsizetype i = 0; i < what.size(); ++i) {
+            const std::optional<PadRun> r = bench.runPad(what[i]);
+            if (!r)
+                return std::nullopt;
+            PadFigures &f = figures[i];
+            if (what[i] == u"--paste") {
+                f.paste << r->pasteNs;
+            } else {
+                f.open << r->openNs;
+                f.keys << r->keysNs;
+                f.zoom << r->zoomNs;
+            }
+            f.peak = std::max(f.peak, r->peak);
+            f.platform = r->platform;
+        }
+    }
+    return figures;
+}
+
+void reportPad(const QList<PadFigures> &figures, int runs)
+{
+    say("the memo pad, median of %d run%s of each:\n", runs, runs == 1 ? "" : "s");
+    say("  %-36s %12s %12s %12s %12s\n", "", "open", "ten keys", "to 2x", "peak memory");
+    for (const PadFigures &f : figures) {
+        if (f.paste.isEmpty())
+            say("  %-36s %9.1f ms %9.1f ms %9.1f ms %9.1f MB\n", qPrintable(f.name), ms(median(f.open)),
+                ms(median(f.keys)), ms(median(f.zoom)), mib(f.peak));
+        else
+            say("  %-36s %9.1f ms %35.1f MB\n", qPrintable(f.name), ms(median(f.paste)), mib(f.peak));
+    }
+    say("\n");
+}
+
+// In seconds. The tests once allowed 5 s to open, 1 s for the keys and 5 s
+// for the new font; the machine of docs/measuring.md kept well under half
+// of these aims under load, so they ask for more.
+constexpr double openAim = 2.0;
+constexpr double keysAim = 0.1;
+constexpr double zoomAim = 0.5;
+constexpr double pasteAim = 2.0;
+
+void padAim(const PadFigures &f, const char *step, const QList<qint64> &times, double seconds)
+{
+    const double figure = ms(median(times));
+    const QString what = step ? f.name + QStringLiteral(", ") + QLatin1StringView(step) : f.name;
+    say("pad %-50s %9.1f ms   aim <= %-7s %s\n", qPrintable(what), figure,
+        qPrintable(QString::number(seconds) + QStringLiteral(" s")), verdict(figure <= seconds * 1000));
+}
+
+void padAims(const QList<PadFigures> &figures)
+{
+    for (const PadFigures &f : figures) {
+        if (!f.paste.isEmpty()) {
+            padAim(f, nullptr, f.paste, pasteAim);
+            continue;
+        }
+        padAim(f, "open", f.open, openAim);
+        padAim(f, "ten keys", f.keys, keysAim);
+        padAim(f, "to 2x", f.zoom, zoomAim);
+    }
+}
+
 // The game reads its pictures by bare name from the working folder and may
 // write its memo there, so it gets a copy of data/ of its own: the pictures
 // and sounds only, never a memo left there by playing.
@@ -338,7 +487,7 @@ int runBench(QCoreApplication &app)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Times the game's start, Look around and memory against a bare Qt window, at 1x and at a "
-                       "larger zoom."));
+                       "larger zoom, and the memo pad over large memos."));
     parser.addHelpOption();
     const QCommandLineOption runsOption(QStringLiteral("runs"),
                                         QStringLiteral("Starts of each window at each zoom (default 31)."),
@@ -354,14 +503,22 @@ int runBench(QCoreApplication &app)
                                         QStringLiteral("The game's executable (default: the one built with the "
                                                        "bench), such as an installed libexec/kolvane/kolvane."),
                                         QStringLiteral("path"), QStringLiteral(KOLVANE_GAME));
+    const QCommandLineOption memoRunsOption(QStringLiteral("memo-runs"),
+                                            QStringLiteral("Runs of each memo in the memo pad (default 5)."),
+                                            QStringLiteral("n"), QStringLiteral("5"));
+    const QCommandLineOption memoOnlyOption(QStringLiteral("memo-only"),
+                                            QStringLiteral("The memo pad alone, without the starts and the looks."));
     const QCommandLineOption quickOption(QStringLiteral("quick"),
-                                         QStringLiteral("One start each and a few presses: checks the bench still works."));
-    parser.addOptions({runsOption, pressesOption, zoomOption, gameOption, quickOption});
+                                         QStringLiteral("One start each, a few presses and one small memo: checks the "
+                                                        "bench still works."));
+    parser.addOptions({runsOption, pressesOption, zoomOption, gameOption, memoRunsOption, memoOnlyOption, quickOption});
     parser.process(app);
 
     const bool quick = parser.isSet(quickOption);
     const int runs = quick ? 1 : std::max(1, parser.value(runsOption).toInt());
     const int presses = quick ? 6 : std::max(3, parser.value(pressesOption).toInt());
+    const int memoRuns = quick ? 1 : std::max(1, parser.value(memoRunsOption).toInt());
+    const bool memoOnly = parser.isSet(memoOnlyOption);
     const int zoom = std::max(1, parser.value(zoomOption).toInt());
     const QString game = QFileInfo(parser.value(gameOption)).absoluteFilePath();
     const QString probe = QStringLiteral(KOLVANE_PROBE);
@@ -373,8 +530,9 @@ int runBench(QCoreApplication &app)
     }
     const QDir work(workDir.path());
     if (!work.mkpath(QStringLiteral("config/kolvane")) || !work.mkpath(QStringLiteral("runtime"))
+        || !work.mkpath(QStringLiteral("memo"))
         || !QFile::setPermissions(work.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        std::fprintf(stderr, "kolvane-bench: cannot make the settings and runtime folders\n");
+        std::fprintf(stderr, "kolvane-bench: cannot make the settings, runtime and memo folders\n");
         return 1;
     }
 
@@ -410,7 +568,9 @@ int runBench(QCoreApplication &app)
     Bench bench(game, workDir.path(), environment, watch.get());
 
     QList<int> zooms{1};
-    if (zoom > 1) {
+    if (memoOnly)
+        zooms.clear();
+    else if (zoom > 1) {
         // The game shows the largest zoom up to the one asked for that fits.
         std::optional<ChildRun> first;
         if (!bench.setGameZoom(zoom) || !(first = bench.run(Child::Game, 1)))
@@ -426,16 +586,24 @@ int runBench(QCoreApplication &app)
             return 1;
         results << *at;
     }
+    const std::optional<QList<PadFigures>> pad = measurePad(bench, memoRuns, quick);
+    if (!pad)
+        return 1;
 
+    const QString shownOn = results.isEmpty() ? pad->first().platform : results.first().looks.platform;
     say("kolvane-bench: Qt %s, %s build, platform %s%s%s, a session bus of its own\n", qVersion(),
-        KOLVANE_BUILD_TYPE, qPrintable(results.first().looks.platform), screen.isEmpty() ? "" : ", screen ",
-        qPrintable(screen));
-    say("game %s\n%d starts of each window at each zoom, taken in turn, %d presses of Look around%s\n\n",
-        qPrintable(game), runs, presses, quick ? " (quick)" : "");
+        KOLVANE_BUILD_TYPE, qPrintable(shownOn), screen.isEmpty() ? "" : ", screen ", qPrintable(screen));
+    if (!results.isEmpty())
+        say("game %s\n%d starts of each window at each zoom, taken in turn, %d presses of Look around%s\n\n",
+            qPrintable(game), runs, presses, quick ? " (quick)" : "");
+    else
+        say("the memo pad alone%s\n\n", quick ? " (quick)" : "");
     for (const AtZoom &at : results)
         report(at);
+    reportPad(*pad, memoRuns);
     for (const AtZoom &at : results)
         aims(at);
+    padAims(*pad);
     return 0;
 }
 

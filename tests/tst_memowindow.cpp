@@ -1,12 +1,12 @@
 #include "windows/views/mainwindow.h"
 #include "windows/views/itemswindow.h"
 #include "windows/desktop/endsignals.h"
+#include "windows/views/memoeditor.h"
 #include "windows/views/memowindow.h"
 #include "rules/memopad.h"
 #include "gamewindow.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QSessionManager>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -42,9 +43,9 @@ private slots:
     void aFailedWriteAsksRetryOrCancelInABox();
     void enterBreaksALineAndEscapeClosesAsTheButtonDoes();
     void theFrameCloseIsLeftToTheGame();
-    void aLargeMemoOpensAndTakesTypingQuickly_data();
-    void aLargeMemoOpensAndTakesTypingQuickly();
-    void aBlobPastedIntoThePadTakesSecondsNotMinutes();
+    void aLargeMemoOpensInPiecesAndSavesWholeWithWhatWasTyped_data();
+    void aLargeMemoOpensInPiecesAndSavesWholeWithWhatWasTyped();
+    void aBlobPastedIntoThePadWrapsAnywhereAndSavesWhole();
     void endingTheGameSavesThePadFirstButTheFireDoesNot_data();
     void endingTheGameSavesThePadFirstButTheFireDoesNot();
     void aFailedSaveOnTheWayOutAsksAndCancelStillEnds();
@@ -354,7 +355,8 @@ void MemoWindowTest::theFrameCloseIsLeftToTheGame()
     QCOMPARE(memoFile(), QByteArray("(no file)"));
 }
 
-void MemoWindowTest::aLargeMemoOpensAndTakesTypingQuickly_data()
+// How long each step takes is kolvane-bench's to tell, over the same memos.
+void MemoWindowTest::aLargeMemoOpensInPiecesAndSavesWholeWithWhatWasTyped_data()
 {
     // What the file holds, repeated to the size; the pad takes up to 16 MB.
     QTest::addColumn<QByteArray>("line");
@@ -368,7 +370,7 @@ void MemoWindowTest::aLargeMemoOpensAndTakesTypingQuickly_data()
     QTest::newRow("10 MB of Japanese on one line") << QStringLiteral("金庫の番号").toUtf8() << 10 * 1024 * 1024;
 }
 
-void MemoWindowTest::aLargeMemoOpensAndTakesTypingQuickly()
+void MemoWindowTest::aLargeMemoOpensInPiecesAndSavesWholeWithWhatWasTyped()
 {
     QFETCH(QByteArray, line);
     QFETCH(int, size);
@@ -378,28 +380,25 @@ void MemoWindowTest::aLargeMemoOpensAndTakesTypingQuickly()
     file.write(memo);
     file.close();
 
-    QElapsedTimer clock;
-    clock.start();
     open();
     showPad();
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("opened in %1 ms").arg(clock.elapsed())));
+    // Qt lays out a paragraph whole, however little of it is shown.
+    int longest = 0;
+    for (QTextBlock block = editor()->document()->begin(); block.isValid(); block = block.next())
+        longest = qMax(longest, block.length() - 1);
+    QVERIFY2(longest <= MemoEditor::piece, qPrintable(QStringLiteral("a paragraph of %1 characters").arg(longest)));
 
     // Typed at the end, each key is shown before the next comes.
     editor()->moveCursor(QTextCursor::End);
-    clock.restart();
     for (int i = 0; i < 10; ++i) {
         QTest::keyClick(editor(), Qt::Key_A);
         editor()->viewport()->repaint();
     }
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("ten keys in %1 ms").arg(clock.elapsed())));
 
-    // As a change of zoom does.
-    clock.restart();
-    QFont larger = editor()->font();
-    larger.setPointSizeF(larger.pointSizeF() * 2);
-    editor()->setFont(larger);
+    // The whole memo laid out again in a new font.
+    m_window->setZoom(2);
     editor()->viewport()->repaint();
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("a new font in %1 ms").arg(clock.elapsed())));
+    QCOMPARE(QFontInfo(editor()->font()).pixelSize(), 32);
 
     closeWithButton();
     const QByteArray saved = memoFile();
@@ -407,18 +406,18 @@ void MemoWindowTest::aLargeMemoOpensAndTakesTypingQuickly()
     QVERIFY2(saved == expected, "the memo did not come back as it was");
 }
 
-void MemoWindowTest::aBlobPastedIntoThePadTakesSecondsNotMinutes()
+// A paragraph with nowhere to break, filled to the next place it could
+// break line after line, took minutes to lay out.
+void MemoWindowTest::aBlobPastedIntoThePadWrapsAnywhereAndSavesWhole()
 {
     open();
     showPad();
     QGuiApplication::clipboard()->setText(QStringLiteral("abcdefghij").repeated(100 * 1024));
-    QElapsedTimer clock;
-    clock.start();
     editor()->paste();
     editor()->viewport()->repaint();
     QTest::keyClick(editor(), Qt::Key_A);
     editor()->viewport()->repaint();
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("pasted in %1 ms").arg(clock.elapsed())));
+    QCOMPARE(editor()->wordWrapMode(), QTextOption::WrapAnywhere);
     closeWithButton();
     QCOMPARE(m_pad->text(), stamp + QStringLiteral("abcdefghij").repeated(100 * 1024) + u'a');
 }
