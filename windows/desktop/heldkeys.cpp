@@ -1,6 +1,7 @@
 #include "windows/desktop/heldkeys.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -123,6 +124,13 @@ bool HeldKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        // With a screen reader, Qt's bridge to it takes every key and hands
+        // the window a copy once the reader has seen it, and which of the two
+        // reach the watch depends on the order the filters are asked in; a
+        // judgement made on them has been seen to swallow a fresh press. The
+        // keys then go as the desktop sends them, as the reader expects.
+        if (QAccessible::isActive())
+            return false;
         break;
     default:
         return false;
