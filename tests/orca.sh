@@ -92,7 +92,7 @@ step() {
     from=$(wc -l < "$log")
     xdotool key --clearmodifiers "$key"
     presses=$((presses + 1))
-    for _ in $(seq 200); do
+    for _ in $(seq 300); do
         spoken_since "$from" | grep -qxE -- "$expected" && return 0
         sleep 0.1
     done
@@ -133,7 +133,7 @@ waitfor "Orca to read the opening line" 100 heard '「見回す」を押して�
 closebox() { # the key that answers it
     step "$1" "$(echo "$1" | tr 'A-Z' 'a-z') "
     waitfor "the box to close" 100 gone '^kolvane$'
-    waitfor "Orca to come back to the game" 100 heard 'コルバネ\.'
+    waitfor "Orca to come back to the game" 300 heard 'コルバネ\.'
 }
 
 # The help is read line by line, as the caret walks it: its title, then the

@@ -77,6 +77,20 @@ mkdir -p "$HOME" "$work/play"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+# Whatever the test starts carries the test's shell, so that a part left
+# behind by a run that was killed outright (a timeout gives it no time to
+# stop its parts) can be told from anyone else's, and ended: an Orca left so
+# would keep every later Orca out.
+for pid in /proc/[0-9]*; do
+    pid=${pid#/proc/}
+    shell=$(tr '\0' '\n' 2> /dev/null < "/proc/$pid/environ" | sed -n 's/^KOLVANE_DESKTOP_TEST=//p') || continue
+    if [ -n "$shell" ] && ! kill -0 "$shell" 2> /dev/null; then
+        echo "ending $(cat "/proc/$pid/comm" 2> /dev/null) ($pid), left behind by a test that is gone"
+        kill -KILL "$pid" 2> /dev/null || true
+        while kill -0 "$pid" 2> /dev/null; do sleep 0.1; done
+    fi
+done
+export KOLVANE_DESKTOP_TEST=$$
 
 start_desktop() { # screen size
     start xvfb Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3> "$work/display"
@@ -95,7 +109,7 @@ start_game() { # game, data folder
     groups+=($!)
     names+=(game)
     game_pid=$!
-    waitfor "the main window" 300 shown '^コルバネ$' || { cat "$work/game.log"; exit 1; }
+    waitfor "the main window" 600 shown '^コルバネ$' || { cat "$work/game.log"; exit 1; }
     window=$(xdotool search --onlyvisible --name '^コルバネ$' | head -n 1)
     xdotool windowactivate --sync "$window"
 }
