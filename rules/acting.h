@@ -15,6 +15,7 @@ public:
 
     virtual GameState &state() = 0;
     virtual Controls &controls() = 0;
+    virtual Learnt &learnt() = 0;
     virtual const Inventory &inventory() const = 0;
     virtual void setSelitem(qint16 slot) = 0;
 

@@ -25,11 +25,6 @@ payphones) and the numbers 1 to 8, so that 95236142 reads roku hati, 68; file
 
 namespace {
 
-constexpr Hotspot cp1 = Hotspot::Cp1;
-constexpr Hotspot cp2 = Hotspot::Cp2;
-constexpr Hotspot cp3 = Hotspot::Cp3;
-constexpr Hotspot cp4 = Hotspot::Cp4;
-constexpr Hotspot cp5 = Hotspot::Cp5;
 constexpr Click click = Click::Single;
 constexpr Click dblclick = Click::Double;
 
@@ -112,6 +107,7 @@ Next tapePlay(Acting &g)
     case 4:
         g.run(sound(Sound::Voice));
         g.run(say(QT_TRANSLATE_NOOP("Game", "????? ?? ????(English)")));
+        g.learnt().voiceHeard = true;
         break;
     default:
         break;
@@ -213,7 +209,7 @@ Next openSafe(Acting &g)
 {
     g.run(say(QT_TRANSLATE_NOOP("Game", "どうやら開きそうもない。（これをこのまま持ち帰るのはなし）")));
     const GameState &s = g.state();
-    if (s.dialleft == 68 && s.dialright == 29 && s.holekey == 1) {
+    if (s.dialleft == leftDialOpens && s.dialright == rightDialOpens && s.holekey == 1) {
         g.run(sound());
         g.run(say(QT_TRANSLATE_NOOP("Game", "・・・やった！つ、ついに？？？な・・・・ない")));
         g.run(go(finalScene));
@@ -412,6 +408,7 @@ void doubleClickBarePicture(Acting &g)
         return;
     g.run(sound());
     g.run(say(QT_TRANSLATE_NOOP("Game", "あっ！！あった！ついにお宝発見！と言うことにして下さい。詳しくはメモ帳を見て下さい。")));
+    g.learnt().ended = true;
     g.run(noteQuietly(QT_TRANSLATE_NOOP("Game", "クリアおめでとうございます。こんな意味不明のゲームをクリアしたあなたはすごい！次のパスワードを付属したメールを作者に送りましょ・・・「muvorisk」じゃ(^^)")));
 }
 

@@ -8,6 +8,10 @@
 #include <optional>
 #include <span>
 
+// The numbers the safe's dials open at.
+inline constexpr qint16 leftDialOpens = 68;
+inline constexpr qint16 rightDialOpens = 29;
+
 // The few actions that branch are functions, beside the table.
 using Puzzle = Next (*)(Acting &);
 

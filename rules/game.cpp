@@ -200,6 +200,7 @@ void Game::enterScene(int number)
     m_stage.showPicture(file);
     m_controls.picture = file;
     m_state.scene = qint16(number);
+    m_learnt.scenesSeen |= quint16(1u << number);
 }
 
 void Game::walkInto(int number)

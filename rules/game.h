@@ -53,6 +53,8 @@ public:
     const GameState &state() const { return m_state; }
     Controls &controls() override { return m_controls; }
     const Controls &controls() const { return m_controls; }
+    Learnt &learnt() override { return m_learnt; }
+    const Learnt &learnt() const { return m_learnt; }
     Inventory &inventory() { return m_inventory; }
     const Inventory &inventory() const override { return m_inventory; }
     MemoPad &memo() { return m_memo; }
@@ -80,6 +82,7 @@ private:
     MemoPad &m_memo;
     GameState m_state;
     Controls m_controls;
+    Learnt m_learnt;
     Inventory m_inventory;
 };
 

@@ -10,6 +10,7 @@ void loadFile(Acting &g, const QString &entry)
     // The file number is matched as typed: full-width digits are another file.
     if (entry == u"222") {
         g.run(say(QT_TRANSLATE_NOOP("Game", "何かの文章がロードされた")));
+        g.learnt().fileLoaded = true;
         g.run(note(QT_TRANSLATE_NOOP("Game", "＃＃＃＃文章「２２２」の内容＃＃＃＃                 たこ焼き買う　辛いからし　ラッパの城　　　　　　　　　はるまげどん２　ベーシック　ツナマヨにクリ　　　　　　トマトのキャッツ　のろまなシャーク　"), QT_TRANSLATE_NOOP("Game", "この文をメモ帳に書き込みます")));
     }
 }

@@ -27,6 +27,12 @@ struct GameState
 };
 
 enum class Hotspot : quint8 { Cp1 = 1, Cp2, Cp3, Cp4, Cp5 };
+// The spots by the names the tables give them.
+inline constexpr Hotspot cp1 = Hotspot::Cp1;
+inline constexpr Hotspot cp2 = Hotspot::Cp2;
+inline constexpr Hotspot cp3 = Hotspot::Cp3;
+inline constexpr Hotspot cp4 = Hotspot::Cp4;
+inline constexpr Hotspot cp5 = Hotspot::Cp5;
 
 inline constexpr int hotspotCount = 5;
 
@@ -46,4 +52,17 @@ struct Controls
     QString picture;            // empty: the black picture area
 
     bool &enabled(Hotspot h) { return hotspotEnabled[int(h) - 1]; }
+};
+
+// What the player has met in this run that leaves no mark in the record: a
+// clue heard or loaded sets no flag, yet the player knows it. The hints read
+// it; no puzzle and no ending does.
+struct Learnt
+{
+    bool fileLoaded = false;  // document "222" came up on the word processor
+    bool voiceHeard = false;  // the voice at the very end of the tape was played
+    bool ended = false;       // the ending was written into the memo pad
+    quint16 scenesSeen = 0;   // bit N: scene N has been entered
+
+    bool seen(int scene) const { return (scenesSeen >> scene) & 1u; }
 };

@@ -167,12 +167,12 @@ void HelpTest::itTellsTheKeysTheFilesTheVersionAndTheLicences_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("told");
 
-    const QStringList everywhere{"F2", "F3", "F4", "Ctrl+Q", "Esc", "L", "F1", "F10", "F11", "Ctrl+1", "Shift+Enter", "MIT", "CC0 1.0", KOLVANE_VERSION,
+    const QStringList everywhere{"F2", "F3", "F4", "Ctrl+Q", "Esc", "?", "L", "F1", "F10", "F11", "Ctrl+1", "Shift+Enter", "MIT", "CC0 1.0", KOLVANE_VERSION,
                                  QString::fromLatin1(qVersion())};
     QTest::newRow("Japanese") << "ja"
-                              << (everywhere + QStringList{"見回す", "メッセージの履歴", "音量と消音", "ライセンス"});
+                              << (everywhere + QStringList{"見回す", "ヒント", "メッセージの履歴", "音量と消音", "ライセンス"});
     QTest::newRow("English") << "en"
-                             << (everywhere + QStringList{"Look around", "message history", "volume and mute", "licence"});
+                             << (everywhere + QStringList{"Look around", "hint", "message history", "volume and mute", "licence"});
 }
 
 void HelpTest::itTellsTheKeysTheFilesTheVersionAndTheLicences()

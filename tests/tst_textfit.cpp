@@ -1,4 +1,5 @@
 #include "rules/actions.h"
+#include "rules/hints.h"
 #include "sound/sounds.h"
 #include "windows/desktop/languages.h"
 #include "windows/views/help.h"
@@ -7,9 +8,9 @@
 #include "windows/views/mainwindow.h"
 #include "windows/views/settingsmenu.h"
 #include "windows/views/memowindow.h"
+#include "catalogue.h"
 #include "gamewindow.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
@@ -26,7 +27,6 @@
 #include <QTextEdit>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QXmlStreamReader>
 
 #include <array>
 
@@ -302,6 +302,21 @@ void TextFitTest::initTestCase()
           {Where::Box, {}, {lockFile}});
     place(QStringLiteral("フォルダ「%1」に書き込めません。\nこのまま遊べますが、メモ帳は保存できません。"),
           {Where::Box, {}, {QStringLiteral("/home/player/.local/share/kolvane")}});
+    // A hint may be asked anywhere, the number box up or not: each text of
+    // the hints in the frame of its grade, the way's in the last grade's.
+    const auto hint = [this](int grade, const char *text) {
+        const QString frame = QString::fromUtf8(gradeFrames()[grade - 1]);
+        for (const QString &room : {line, lineBesidePrompt}) {
+            place(QString::fromUtf8(text), {Where::Room, room, {}});
+            place(frame, {Where::Room, room, {QString::fromUtf8(text)}});
+        }
+    };
+    for (const GoalRow &row : goalTable()) {
+        for (int grade = 1; grade <= gradeCount; ++grade)
+            hint(grade, row.text(Grade(grade)));
+    }
+    for (const char *way : wayTexts())
+        hint(gradeCount, way);
     // What only screen readers say: the spots' names, the number box's name
     // and the dial read back after Ｏ．Ｋ．, the two keys' looks. The scenes'
     // descriptions are heard too; on screen, their label grows to hold them.
@@ -348,27 +363,17 @@ void TextFitTest::readCatalogue()
     // Every language but the one the game is written in has its catalogue.
     for (std::size_t i = 1; i < languages.size(); ++i) {
         const QString language = QLatin1StringView(languages[i].code);
-        QFile ts(QStringLiteral(KOLVANE_CATALOGUES "/kolvane_%1.ts").arg(language));
-        QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
-        QXmlStreamReader xml(&ts);
-        QString context;
-        QString source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == u"name") {
-                context = xml.readElementText();
-            } else if (xml.name() == u"source") {
-                source = xml.readElementText();
-            } else if (xml.name() == u"translation" && !source.isEmpty()) {
-                const auto known = std::find_if(m_catalogue.begin(), m_catalogue.end(), [&](const Message &m) {
-                    return m.context == context && m.source == source;
-                });
-                Message &message = known != m_catalogue.end() ? *known : m_catalogue.emplace_back(Message{context, source, {}});
-                message.translations.insert(language, xml.readElementText());
-            }
+        QString error;
+        const QList<CatalogueEntry> entries =
+            ::readCatalogue(QStringLiteral(KOLVANE_CATALOGUES "/kolvane_%1.ts").arg(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const CatalogueEntry &entry : entries) {
+            const auto known = std::find_if(m_catalogue.begin(), m_catalogue.end(), [&](const Message &m) {
+                return m.context == entry.context && m.source == entry.source;
+            });
+            Message &message = known != m_catalogue.end() ? *known : m_catalogue.emplace_back(Message{entry.context, entry.source, {}});
+            message.translations.insert(language, entry.translation);
         }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     }
     QVERIFY(m_catalogue.size() > 100);
 }
@@ -697,6 +702,9 @@ void TextFitTest::everyTextFitsWhereTheGameShowsIt()
                 const QString problem = fits(shown, m_rooms[zoom].value(p.room));
                 if (!problem.isEmpty()) {
                     problems << QStringLiteral("%1 at %2x: %3").arg(p.room).arg(zoom).arg(problem);
+                    // A text filled in is told as it was shown.
+                    if (!p.args.isEmpty())
+                        problems.last() += QStringLiteral(" (\"%1\")").arg(shown);
                     break;
                 }
             }

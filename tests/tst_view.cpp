@@ -390,7 +390,7 @@ void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()
         if (action->isVisible() && !action->isSeparator() && !action->shortcut().isEmpty())
             offered << action->shortcut().toString();
     }
-    QCOMPARE(offered, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3", "F11", "L", "F1"}));
+    QCOMPARE(offered, QStringList({"Ctrl+1", "Ctrl+2", "Ctrl+3", "F11", "?", "L", "F1"}));
 
     QContextMenuEvent onPicture(QContextMenuEvent::Mouse, QPoint(20, 20), m_play->picm()->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(m_play->picm(), &onPicture);

@@ -658,6 +658,374 @@
         <comment>inside a sentence</comment>
         <translation>this help</translation>
     </message>
+    <message>
+        <source>ヒント</source>
+        <translation>a hint</translation>
+    </message>
+    <message>
+        <source>困ったときは ? でヒントが出ます。押すたびに詳しくなり、ゲームは何も変わりません。</source>
+        <translation>Stuck? Press ? for a hint. It says more each time you press it, and changes nothing in the game.</translation>
+    </message>
+    <message>
+        <source>ヒント：次にすることを、押すたびに詳しくメッセージ欄に出します</source>
+        <translation>Hint: what to do next, on the message line, in more detail at each press</translation>
+    </message>
+</context>
+<context>
+    <name>Hints</name>
+    <message>
+        <source></source>
+        <comment>The hints a player asks for with the ? key, each in three grades: a nudge that names no answer, then a pointer to the place or the thing, then exactly what to do. Each is shown after &quot;Hint 1: &quot;, so keep them short: the message line holds two lines of English while the number box is up. Call things by the names the game gives them (Belongings, Use, Back, Look around, Memo, O.K., the tape deck, the word processor, LOAD) and keep every number&apos;s digits.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>ベッドのそばの小さな金庫をダブルクリックして下さい。</source>
+        <translation>Double-click the small safe by the bed.</translation>
+    </message>
+    <message>
+        <source>火の出る物を手にしたままです。くれぐれも気をつけて下さい。</source>
+        <translation>You are holding something that makes fire. Do take care.</translation>
+    </message>
+    <message>
+        <source>マッチは、使う所が分かるまでしまっておきましょう。</source>
+        <translation>Keep the matches put away until you know where they go.</translation>
+    </message>
+    <message>
+        <source>「持ち物」を開いて「戻る」を押し、マッチをしまって下さい。</source>
+        <translation>Open Belongings and press Back to put the matches away.</translation>
+    </message>
+    <message>
+        <source>このままでは、もう先へ進めないようです。</source>
+        <translation>It seems there is no way on from here.</translation>
+    </message>
+    <message>
+        <source>金庫を開ける前に、メモ帳を見つけておく必要がありました。</source>
+        <translation>The memo pad had to be found before the safe was opened.</translation>
+    </message>
+    <message>
+        <source>「終了」を押して、初めからやり直して下さい。</source>
+        <translation>Press Quit and start again from the beginning.</translation>
+    </message>
+    <message>
+        <source>まずは、部屋の様子を見てみましょう。</source>
+        <translation>First, have a look at the room.</translation>
+    </message>
+    <message>
+        <source>右のボタンで、部屋を見回すことができます。</source>
+        <translation>The buttons on the right let you look around the room.</translation>
+    </message>
+    <message>
+        <source>「見回す」を押して下さい。</source>
+        <translation>Press Look around.</translation>
+    </message>
+    <message>
+        <source>分かったことを書き留める物があると便利です。</source>
+        <translation>Something to note your findings in would come in handy.</translation>
+    </message>
+    <message>
+        <source>窓のそばの低い戸棚の上に、メモ帳があります。</source>
+        <translation>There is a memo pad on the low cupboard by the window.</translation>
+    </message>
+    <message>
+        <source>戸棚の上の、右にあるメモ帳をクリックして下さい。</source>
+        <translation>Click the memo pad on the right of the cupboard.</translation>
+    </message>
+    <message>
+        <source>机の上を、小さな物までよく見てみて下さい。</source>
+        <translation>Look closely at the desk, down to the smallest things.</translation>
+    </message>
+    <message>
+        <source>机の上の、引き出しの前に小さなカギがあります。</source>
+        <translation>A small key lies on the desk, in front of the drawers.</translation>
+    </message>
+    <message>
+        <source>引き出しの前の、小さなカギをクリックして下さい。</source>
+        <translation>Click the small key in front of the drawers.</translation>
+    </message>
+    <message>
+        <source>開かない引き出しがありませんでしたか？</source>
+        <translation>Wasn&apos;t there a drawer that would not open?</translation>
+    </message>
+    <message>
+        <source>机で見つけたカギは、カギ穴のある引き出しに合いそうです。</source>
+        <translation>The key from the desk looks like it fits the drawer with the keyhole.</translation>
+    </message>
+    <message>
+        <source>「持ち物」で頭の四角いかぎを選び、「使う」を押して引き出しをクリックして下さい。</source>
+        <translation>In Belongings pick the key with a square head, press Use, then click the drawer.</translation>
+    </message>
+    <message>
+        <source>開いた引き出しの中を、よく見てみて下さい。</source>
+        <translation>Have a good look inside the open drawer.</translation>
+    </message>
+    <message>
+        <source>引き出しの手前に、フロッピーがあります。</source>
+        <translation>There is a floppy at the front of the drawer.</translation>
+    </message>
+    <message>
+        <source>引き出しの中のフロッピーをクリックして下さい。</source>
+        <translation>Click the floppy in the drawer.</translation>
+    </message>
+    <message>
+        <source>持ち物の中に、この部屋の機械で読める物があります。</source>
+        <translation>One of your belongings can be read by a machine in this room.</translation>
+    </message>
+    <message>
+        <source>本棚の角のワープロに、フロッピードライブがあります。</source>
+        <translation>The word processor by the bookshelf has a floppy drive.</translation>
+    </message>
+    <message>
+        <source>「持ち物」でフロッピーを選び、「使う」を押してドライブをクリックして下さい。</source>
+        <translation>In Belongings pick the floppy, press Use, then click the floppy drive.</translation>
+    </message>
+    <message>
+        <source>ワープロで、フロッピーの中身を読んでみましょう。</source>
+        <translation>Try reading what is on the floppy with the word processor.</translation>
+    </message>
+    <message>
+        <source>電源を入れてLOADを押すと、ファイル番号を聞かれます。番号は上の紙に。</source>
+        <translation>Switch it on and press LOAD; the file number it asks for is on the paper above.</translation>
+    </message>
+    <message>
+        <source>電源を入れてLOADを押し、半角で222と入力してＯ．Ｋ．を押して下さい。</source>
+        <translation>Switch it on, press LOAD, type 222 and press O.K.</translation>
+    </message>
+    <message>
+        <source>ロードした文章の、言葉ごとの最初と最後の字を読んでみて下さい。</source>
+        <translation>In the loaded text, read the first and the last letters of each item.</translation>
+    </message>
+    <message>
+        <source>文章は「宝はベッドの後ろ」と読めます。ドアのある壁の方です。</source>
+        <translation>It reads &quot;treasure&apos;s behind bed&quot;: look toward the wall with the door.</translation>
+    </message>
+    <message>
+        <source>何かを書いたり、写し取ったりする物を探してみて下さい。</source>
+        <translation>Look for something to write or trace with.</translation>
+    </message>
+    <message>
+        <source>本棚の角の、ワープロの机の下に鉛筆が落ちています。</source>
+        <translation>A pencil lies under the word processor&apos;s desk, by the bookshelf.</translation>
+    </message>
+    <message>
+        <source>ワープロの下に落ちている鉛筆をクリックして下さい。</source>
+        <translation>Click the pencil lying under the word processor.</translation>
+    </message>
+    <message>
+        <source>床の紙には、書かれた言葉より多くのことが隠れているかもしれません。</source>
+        <translation>The papers on the floor may hold more than their written words.</translation>
+    </message>
+    <message>
+        <source>床の紙の中に、なぜかでこぼこしている所があります。</source>
+        <translation>Among the papers on the floor, one spot is oddly bumpy.</translation>
+    </message>
+    <message>
+        <source>「持ち物」でえんぴつを選び、「使う」を押してでこぼこの紙をクリックして下さい。</source>
+        <translation>In Belongings pick the pencil, press Use, then click the bumpy paper.</translation>
+    </message>
+    <message>
+        <source>床の紙の上に、役に立ちそうな小物があります。</source>
+        <translation>Some useful little things lie on the papers on the floor.</translation>
+    </message>
+    <message>
+        <source>床の紙の上に、マッチ箱があります。</source>
+        <translation>There is a matchbox on the papers on the floor.</translation>
+    </message>
+    <message>
+        <source>紙の上のマッチ箱をクリックして下さい。</source>
+        <translation>Click the matchbox on the papers.</translation>
+    </message>
+    <message>
+        <source>紙に残った乾いたしみは、ただのしみではないかもしれません。</source>
+        <translation>The dried stain on that paper may be more than a stain.</translation>
+    </message>
+    <message>
+        <source>しみのある紙を火であぶると、何か浮き出るかもしれません。</source>
+        <translation>Warm the stained paper over a flame, and something may come up.</translation>
+    </message>
+    <message>
+        <source>「持ち物」でマッチ箱を選び、「使う」を押してしみの付いた紙だけをクリックして下さい。</source>
+        <translation>In Belongings pick the matchbox, press Use, then click only the stained paper.</translation>
+    </message>
+    <message>
+        <source>浮き出た文字と数字は、二つで一組のようです。</source>
+        <translation>The letters and the number that came up seem to go together.</translation>
+    </message>
+    <message>
+        <source>「火駄理」は左。数字はポケベルの打ち方で読むと、左のダイヤルの番号です。</source>
+        <translation>&quot;火駄理&quot; is hi-da-ri, left; read as pager code, the number gives the left dial.</translation>
+    </message>
+    <message>
+        <source>金庫の左のダイヤルをクリックして、６８と入力しＯ．Ｋ．を押して下さい。</source>
+        <translation>Click the safe&apos;s left dial, type 68 and press O.K.</translation>
+    </message>
+    <message>
+        <source>何かが録音されていそうな物を探してみて下さい。</source>
+        <translation>Look for something that might have a recording on it.</translation>
+    </message>
+    <message>
+        <source>窓のそばの低い戸棚の上に、カセットテープがあります。</source>
+        <translation>There is a cassette tape on the low cupboard by the window.</translation>
+    </message>
+    <message>
+        <source>戸棚の上のカセットテープをクリックして下さい。</source>
+        <translation>Click the cassette tape on the cupboard.</translation>
+    </message>
+    <message>
+        <source>録音された物は、聞いてみなければ分かりません。</source>
+        <translation>A recording tells you nothing until you play it.</translation>
+    </message>
+    <message>
+        <source>オーディオに、カセットを入れる所があります。</source>
+        <translation>The audio set has a slot for a cassette.</translation>
+    </message>
+    <message>
+        <source>「持ち物」でカセットテープを選び、「使う」を押してカセットの所をクリックして下さい。</source>
+        <translation>In Belongings pick the cassette tape, press Use, then click the cassette slot.</translation>
+    </message>
+    <message>
+        <source>テープの初めだけで、全部を聞いたことになるでしょうか？</source>
+        <translation>Is the start of a tape all there is to it?</translation>
+    </message>
+    <message>
+        <source>テープデッキで早送りして、テープの最後まで聞いてみて下さい。</source>
+        <translation>On the tape deck, wind forward and listen to the very end of the tape.</translation>
+    </message>
+    <message>
+        <source>早送りを３回押してから、再生を押して下さい。早送りは押しすぎても平気です。</source>
+        <translation>Press fast forward 3 times, then play. Pressing it too often does no harm.</translation>
+    </message>
+    <message>
+        <source>テープの最後の声は、何と言っているのでしょう？</source>
+        <translation>What does the voice at the end of the tape say?</translation>
+    </message>
+    <message>
+        <source>声は英語で、右のダイヤルの番号を言っています。</source>
+        <translation>The voice gives the right dial&apos;s number, in English.</translation>
+    </message>
+    <message>
+        <source>金庫の右のダイヤルをクリックして、２９と入力しＯ．Ｋ．を押して下さい。</source>
+        <translation>Click the safe&apos;s right dial, type 29 and press O.K.</translation>
+    </message>
+    <message>
+        <source>まだ拾っていない、大事そうな小物があります。</source>
+        <translation>Something small and important is still lying about.</translation>
+    </message>
+    <message>
+        <source>窓のそばの低い戸棚の上、左の奥に小さなカギがあります。</source>
+        <translation>A small key lies at the back left of the low cupboard by the window.</translation>
+    </message>
+    <message>
+        <source>戸棚の上の、左の奥の小さなカギをクリックして下さい。</source>
+        <translation>Click the small key at the back left of the cupboard.</translation>
+    </message>
+    <message>
+        <source>金庫を開けるには、ダイヤルのほかにもう一つ要りそうです。</source>
+        <translation>The safe seems to need one more thing besides its dials.</translation>
+    </message>
+    <message>
+        <source>ダイヤルのあいだのカギ穴に合うカギを、もう持っています。</source>
+        <translation>You already carry a key that fits the keyhole between the dials.</translation>
+    </message>
+    <message>
+        <source>「持ち物」で頭の丸いかぎを選び、「使う」を押してカギ穴をクリックして下さい。</source>
+        <translation>In Belongings pick the key with a round head, press Use, then click the keyhole.</translation>
+    </message>
+    <message>
+        <source>準備はすっかり整ったようです。</source>
+        <translation>Everything seems to be ready.</translation>
+    </message>
+    <message>
+        <source>金庫の取っ手を試してみて下さい。</source>
+        <translation>Try the safe&apos;s handle.</translation>
+    </message>
+    <message>
+        <source>金庫の上の取っ手をクリックして下さい。</source>
+        <translation>Click the handle at the top of the safe.</translation>
+    </message>
+    <message>
+        <source>開いた金庫を、もっとよく調べてみて下さい。</source>
+        <translation>Look more closely at the open safe.</translation>
+    </message>
+    <message>
+        <source>一度クリックするだけでは、足りないようです。</source>
+        <translation>A single click does not seem to be enough.</translation>
+    </message>
+    <message>
+        <source>開いた金庫の絵をダブルクリックして下さい。</source>
+        <translation>Double-click the picture of the open safe.</translation>
+    </message>
+    <message>
+        <source>お宝発見、おめでとうございます！</source>
+        <translation>Congratulations on finding the treasure!</translation>
+    </message>
+    <message>
+        <source>メモ帳に、最後の書き込みがあります。</source>
+        <translation>The memo pad holds one last entry for you.</translation>
+    </message>
+    <message>
+        <source>「メモ帳」を押して、いちばん最後を読んで下さい。</source>
+        <translation>Press Memo and read the very end.</translation>
+    </message>
+    <message>
+        <source>右の低い戸棚の上をクリックして下さい。</source>
+        <translation>Click the top of the low cupboard on the right.</translation>
+    </message>
+    <message>
+        <source>左の棚のオーディオをクリックして下さい。</source>
+        <translation>Click the audio set on the shelf to the left.</translation>
+    </message>
+    <message>
+        <source>右の端に見えるオーディオをクリックして下さい。</source>
+        <translation>Click the audio set at the right edge.</translation>
+    </message>
+    <message>
+        <source>本棚をクリックして下さい。</source>
+        <translation>Click the bookshelf.</translation>
+    </message>
+    <message>
+        <source>本棚の下の机をクリックして下さい。</source>
+        <translation>Click the desk under the bookshelf.</translation>
+    </message>
+    <message>
+        <source>床に散らばった紙をクリックして下さい。</source>
+        <translation>Click the papers scattered on the floor.</translation>
+    </message>
+    <message>
+        <source>ワープロをクリックして下さい。</source>
+        <translation>Click the word processor.</translation>
+    </message>
+    <message>
+        <source>テープデッキをクリックして下さい。</source>
+        <translation>Click the tape deck.</translation>
+    </message>
+    <message>
+        <source>引き出しをクリックして開けて下さい。</source>
+        <translation>Click the drawer to open it.</translation>
+    </message>
+    <message>
+        <source>窓のある壁の方を向くまで、「見回す」を押して下さい。</source>
+        <translation>Press Look around until you face the wall with the window.</translation>
+    </message>
+    <message>
+        <source>机のある壁の方を向くまで、「見回す」を押して下さい。</source>
+        <translation>Press Look around until you face the wall with the desk.</translation>
+    </message>
+    <message>
+        <source>ドアのある壁の方を向くまで、「見回す」を押して下さい。</source>
+        <translation>Press Look around until you face the wall with the door.</translation>
+    </message>
+    <message>
+        <source>ヒント１：%1</source>
+        <translation>Hint 1: %1</translation>
+    </message>
+    <message>
+        <source>ヒント２：%1</source>
+        <translation>Hint 2: %1</translation>
+    </message>
+    <message>
+        <source>ヒント３：%1</source>
+        <translation>Hint 3: %1</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -817,6 +1185,10 @@
     <message>
         <source>ゲームを終えます（%1）</source>
         <translation>Ends the game (%1)</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,7 @@ GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit ex
 {
     connect(m_window.get(), &MainWindow::closeRequested, this, &GameAssembly::saveAndEnd);
     connect(m_window.get(), &MainWindow::menuRequested, this, [this](QPoint at) { settingsMenu()->popup(at); });
+    connect(m_window.get(), &MainWindow::hintRequested, this, &GameAssembly::hint);
     VolumeMenu::apply(m_settings, m_sound);
     m_help = new Help(*m_window);
 
@@ -58,7 +59,8 @@ SettingsMenu *GameAssembly::settingsMenu()
     if (!m_menu) {
         const auto &zooms = m_view->zoomActions();
         m_menu = new SettingsMenu(m_settings, m_language, {zooms.begin(), zooms.end()}, m_view->fullScreenAction(),
-                                  m_sound, {history().action(), m_help->action()}, m_window.get());
+                                  m_sound, m_window->hintAction(), {history().action(), m_help->action()},
+                                  m_window.get());
         // The window may have gone to another screen since it was made.
         connect(m_menu, &QMenu::aboutToShow, m_view.get(), &ViewControl::updateActions);
         m_window->dressPopup(m_menu);
@@ -76,6 +78,11 @@ History &GameAssembly::history()
 MessageLine &GameAssembly::messageLine()
 {
     return m_window->messageLine();
+}
+
+void GameAssembly::hint()
+{
+    messageLine().say(m_hints.ask(m_game));
 }
 
 void GameAssembly::say(const QString &text)

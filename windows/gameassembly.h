@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/game.h"
+#include "rules/hints.h"
 #include "rules/memopad.h"
 #include "rules/stage.h"
 #include "sound/player.h"
@@ -51,6 +52,11 @@ public:
     History &history();
     Help &help() { return *m_help; }
 
+    // The next grade of the hint, on the message line. The hint key and the
+    // settings menu ask here, and so may anything else that asks for one;
+    // it changes nothing in the game.
+    void hint();
+
     void say(const QString &text) override;
     void box(const QString &text) override;
     bool confirmQuit() override;
@@ -82,6 +88,7 @@ private:
     Exit m_exit;
     MemoPad m_memo;
     Game m_game;
+    Hints m_hints;
     SoundPlayer m_sound;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ViewControl> m_view;

@@ -53,7 +53,7 @@ QStringList Help::menuNames()
     rowsAt(Setting::FirstInMenu);
     names << tr("言語") << tr("表示の倍率と全画面");
     rowsAt(Setting::BesideTheOutlines);
-    names << tr("音量と消音") << tr("メッセージの履歴") << tr("このヘルプ", "inside a sentence");
+    names << tr("音量と消音") << tr("ヒント") << tr("メッセージの履歴") << tr("このヘルプ", "inside a sentence");
     return names;
 }
 
@@ -96,7 +96,8 @@ QString Help::text()
           tr("「持ち物」：持っている物を見ます。物を選んで「調べる」で調べ、「使う」で次にクリックする所に使い、「戻る」でしまいます。"),
           tr("「メモ帳」：メモ帳を見つけると使えます。「メモ帳を閉じる」で保存します。"),
           tr("「終了」：確かめてからゲームを終えます。メモ帳はその前に保存されます。"),
-          tr("絵をクリックして調べます。ダブルクリックが要る所もあります。")})
+          tr("絵をクリックして調べます。ダブルクリックが要る所もあります。"),
+          tr("困ったときは ? でヒントが出ます。押すたびに詳しくなり、ゲームは何も変わりません。")})
         html += QStringLiteral("<li>%1</li>").arg(escaped(line));
     html += QStringLiteral("</ul>");
 
@@ -111,6 +112,7 @@ QString Help::text()
         {QStringLiteral("Enter, Space"), tr("選んだ所やボタンをクリックします")},
         {QStringLiteral("Shift+Enter"), tr("選んだ所をダブルクリックします")},
         {QStringLiteral("H"), tr("押している間、クリックできる所を枠で示します")},
+        {keyName(MainWindow::hintKey), tr("ヒント：次にすることを、押すたびに詳しくメッセージ欄に出します")},
         {QStringLiteral("L"), tr("メッセージの履歴（メッセージ欄の上でマウスのホイールを上に回しても開きます）")},
         {QStringLiteral("F1"), tr("このヘルプ")},
         {QStringLiteral("F10"), tr("設定メニュー（背景かボタンの右クリックでも開きます）")},

@@ -143,6 +143,11 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     commandKey(m_motimono, belongingsKey);
     commandKey(m_memoButton, memoKey);
     commandKey(m_owari, quitKey);
+    m_hint = new QAction(this);
+    m_hint->setObjectName(QStringLiteral("hintAction"));
+    m_hint->setShortcut(hintKey);
+    addAction(m_hint);
+    connect(m_hint, &QAction::triggered, this, &MainWindow::hintRequested);
 
     retranslate();
     applySettings();
@@ -187,6 +192,7 @@ void MainWindow::retranslate()
     m_memoButton->setToolTip(tr("メモ帳を開きます（%1）").arg(keyName(memoKey)));
     m_owari->setToolTip(tr("ゲームを終えます（%1）").arg(keyName(quitKey)));
     m_kimeru->setText(tr("Ｏ．Ｋ．"));
+    m_hint->setText(tr("ヒント"));
     m_inputed->setAccessibleName(entryprompt::boxName(m_game.state().inmode));
 }
 

@@ -53,12 +53,17 @@ public:
     static constexpr QKeyCombination belongingsKey{Qt::Key_F3};
     static constexpr QKeyCombination memoKey{Qt::Key_F4};
     static constexpr QKeyCombination quitKey{Qt::ControlModifier, Qt::Key_Q};
+    // Asks for a hint; the settings menu offers it as well.
+    static constexpr QKeyCombination hintKey{Qt::Key_Question};
+    QAction *hintAction() const { return m_hint; }
 
 signals:
     // A right click on the background or a button, or F10: the settings.
     void menuRequested(QPoint globalPos);
     // The frame of any of the three windows was closed.
     void closeRequested();
+    // The hint key or the settings menu's choice.
+    void hintRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -99,6 +104,7 @@ private:
     QPushButton *m_owari = nullptr;
     QLineEdit *m_inputed = nullptr;
     QPushButton *m_kimeru = nullptr;
+    QAction *m_hint = nullptr;
     ItemsWindow *m_items = nullptr;
     MemoWindow *m_memoWindow = nullptr;
 };

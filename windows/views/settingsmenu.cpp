@@ -12,7 +12,8 @@
 #include <QLocale>
 
 SettingsMenu::SettingsMenu(Settings &settings, Language &language, const QList<QAction *> &zooms,
-                           QAction *fullScreen, SoundPlayer &sound, const QList<QAction *> &readings, QWidget *parent)
+                           QAction *fullScreen, SoundPlayer &sound, QAction *hint, const QList<QAction *> &readings,
+                           QWidget *parent)
     : QMenu(parent)
     , m_settings(settings)
     , m_language(language)
@@ -48,6 +49,7 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, const QList<Q
     auto *volume = new VolumeMenu(m_settings, sound, this);
     volume->setAttribute(Qt::WA_WindowPropagation);
     addMenu(volume);
+    addAction(hint);
     addActions(readings);
     retranslate();
 }

@@ -9,15 +9,17 @@ struct Settings;
 // The player's settings: captions, the language, the zoom and fullscreen,
 // the hotspot outlines and the pointing hand, the volume. Each choice is kept
 // as it is made. None changes the game; they change how it is shown and
-// heard. Below them, the windows the player reads in, such as the help.
+// heard. Below them, the hint, which tells without changing the game, and
+// the windows the player reads in, such as the help.
 class SettingsMenu : public QMenu
 {
     Q_OBJECT
 
 public:
-    // The zooms and fullscreen are the view's actions, shown here.
+    // The zooms, fullscreen and the hint are the windows' actions, with their
+    // keys, shown here.
     SettingsMenu(Settings &settings, Language &language, const QList<QAction *> &zooms, QAction *fullScreen,
-                 SoundPlayer &sound, const QList<QAction *> &readings, QWidget *parent);
+                 SoundPlayer &sound, QAction *hint, const QList<QAction *> &readings, QWidget *parent);
 
     // A code from `languages`, or empty for the desktop's: remembered, and
     // shown at once in every window without touching the game.
