@@ -54,6 +54,7 @@ private slots:
     void helpAndVersionAnswerWithoutADisplay();
     void aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine_data();
     void aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine();
+    void withoutSdlTheGameStartsAndSaysSoInOneLine();
 
 private:
     QProcess *startGame(const QString &folder = QDir::currentPath());
@@ -432,7 +433,7 @@ void StartupTest::anArgumentTheGameDoesNotTakeIsRefused_data()
     QTest::newRow("extra after --lang en") << QStringList{"--lang", "en", "x", "y"} << 2 << "no argument \"x\"";
     QTest::newRow("extra after --") << QStringList{"--", "--lang"} << 2 << "no argument \"--lang\"";
     QTest::newRow("extra beside --help") << QStringList{"--help", "x"} << 2 << "no argument \"x\"";
-    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << 1 << "fullscreen";
+    QTest::newRow("unknown option") << QStringList{"--windowed"} << 1 << "windowed";
 }
 
 // Refused before anything is shown, locked or remembered.
@@ -587,6 +588,40 @@ void StartupTest::aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine()
     QCOMPARE(said().size(), 1);
     const QString line = said().first();
     QVERIFY2(line.contains(variable + u' ') && line.contains(value), qPrintable(line));
+}
+
+// Game pads are read through SDL, loaded once the window is up; without it
+// the game starts and goes on as ever, and says why there are no pads.
+void StartupTest::withoutSdlTheGameStartsAndSaysSoInOneLine()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::current().filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("KOLVANE_SDL_LIBRARY"), QStringLiteral("/nonexistent/libSDL2-2.0.so.0"));
+    auto &game = m_games.emplace_back(std::make_unique<QProcess>());
+    game->setProcessEnvironment(env);
+    game->start(QStringLiteral(KOLVANE_GAME));
+    QTRY_VERIFY(QFileInfo::exists(lockName));
+
+    QByteArray heard;
+    const auto said = [&] {
+        heard += game->readAllStandardError();
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(heard).split(u'\n'))
+            if (line.startsWith(u"kolvane: "))
+                lines << line;
+        return lines;
+    };
+    QTRY_VERIFY(!said().isEmpty());
+    QCOMPARE(said().size(), 1);
+    QVERIFY2(said().first().startsWith(u"kolvane: no game pads (/nonexistent/libSDL2-2.0.so.0"), qPrintable(said().first()));
+    QCOMPARE(game->state(), QProcess::Running);
+    // And it ends as a game does, its lock along.
+    QCOMPARE(::kill(pid_t(game->processId()), SIGTERM), 0);
+    QVERIFY(game->waitForFinished(10000));
+    QCOMPARE(game->exitCode(), 128 + SIGTERM);
+    QVERIFY(!QFileInfo::exists(lockName));
+    QCOMPARE(said().size(), 1);
 }
 
 QTEST_MAIN(StartupTest)

@@ -15,6 +15,7 @@ class PictureArea;
 class ItemsWindow;
 class MemoWindow;
 class MessageLine;
+class NumberBox;
 
 // `sform`: the window the game is played in. It lays out the picture, the
 // message line and the buttons, forwards the player's clicks and keys to the
@@ -55,8 +56,9 @@ public:
     static constexpr QKeyCombination quitKey{Qt::ControlModifier, Qt::Key_Q};
 
 signals:
-    // A right click on the background or a button, or F10: the settings.
-    void menuRequested(QPoint globalPos);
+    // A right click on the background or a button, or F10: the settings;
+    // by a key, the menu is walked by keys.
+    void menuRequested(QPoint globalPos, bool byKey);
     // The frame of any of the three windows was closed.
     void closeRequested();
 
@@ -97,7 +99,7 @@ private:
     QPushButton *m_motimono = nullptr;
     QPushButton *m_memoButton = nullptr;
     QPushButton *m_owari = nullptr;
-    QLineEdit *m_inputed = nullptr;
+    NumberBox *m_inputed = nullptr;
     QPushButton *m_kimeru = nullptr;
     ItemsWindow *m_items = nullptr;
     MemoWindow *m_memoWindow = nullptr;

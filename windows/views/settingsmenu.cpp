@@ -79,8 +79,20 @@ void SettingsMenu::setLanguage(const QString &choice)
         action->setChecked(action->data().toString() == choice);
 }
 
+void SettingsMenu::focusFirst()
+{
+    for (QAction *action : actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            setActiveAction(action);
+            return;
+        }
+    }
+}
+
 void SettingsMenu::retranslate()
 {
+    // What a screen reader calls the menu as it opens.
+    setAccessibleName(tr("設定メニュー"));
     for (const auto &[action, text] : std::as_const(m_toggles))
         action->setText(QCoreApplication::translate("SettingsMenu", text));
     // A player who cannot read the language shown still finds the way out.

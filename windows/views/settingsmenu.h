@@ -22,6 +22,9 @@ public:
     // A code from `languages`, or empty for the desktop's: remembered, and
     // shown at once in every window without touching the game.
     void setLanguage(const QString &choice);
+    // Opened by a key, the menu stands on its first entry, as a desktop's
+    // menu does, and a screen reader says so.
+    void focusFirst();
 
 signals:
     // The outlines or the pointing hand were switched.
