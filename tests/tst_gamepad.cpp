@@ -422,9 +422,11 @@ void GamePadTest::eachButtonPressesItsKeyInEachPlace_data()
     QTest::addColumn<Place>("place");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("changed");
+    QTest::addColumn<bool>("fullscreen");
 
-    const auto row = [](const char *name, Place place, const char *button, const QStringList &changed) {
-        QTest::newRow(name) << place << QString::fromLatin1(button) << changed;
+    const auto row = [](const char *name, Place place, const char *button, const QStringList &changed,
+                        bool fullscreen = false) {
+        QTest::newRow(name) << place << QString::fromLatin1(button) << changed << fullscreen;
     };
     // The picture of the first view, with the memo pad found and the keys on
     // its first spot.
@@ -453,15 +455,21 @@ void GamePadTest::eachButtonPressesItsKeyInEachPlace_data()
     row("belongings: B is 戻る", Place::Belongings, "B", {"-focus Image6", "+focus picm", "-up doguu"});
     row("belongings: Y again closes them", Place::Belongings, "Y", {"-focus Image6", "+focus picm", "-up doguu"});
     row("belongings: X is nothing", Place::Belongings, "X", {});
+    // In fullscreen, where Escape would only leave it, as on a handheld.
+    row("belongings in fullscreen: B is 戻る", Place::Belongings, "B", {"-focus Image6", "+focus picm", "-up doguu"},
+        true);
     // The memo pad, its caret at its start.
     row("memo pad: A types nothing", Place::MemoPad, "A", {});
     row("memo pad: B closes it", Place::MemoPad, "B", {"-focus Text1", "+focus picm", "-up memocyo"});
     row("memo pad: X again closes it", Place::MemoPad, "X", {"-focus Text1", "+focus picm", "-up memocyo"});
     row("memo pad: Y is nothing", Place::MemoPad, "Y", {});
+    row("memo pad in fullscreen: B closes it", Place::MemoPad, "B", {"-focus Text1", "+focus picm", "-up memocyo"},
+        true);
     // The help.
     row("help: B closes it", Place::Help, "B", {"-focus helpText", "+focus picm", "-up help"});
     row("help: Back again closes it", Place::Help, "Back", {"-focus helpText", "+focus picm", "-up help"});
     row("help: RB is nothing", Place::Help, "RB", {});
+    row("help in fullscreen: B closes it", Place::Help, "B", {"-focus helpText", "+focus picm", "-up help"}, true);
     // The settings menu opened by its key.
     row("menu: down walks the entries", Place::Menu, "Down", {"-menu on captionsAction", "+menu on languageMenu",
                                                               "-focus picm", "+focus settingsMenu"});
@@ -481,8 +489,11 @@ void GamePadTest::eachButtonPressesItsKeyInEachPlace()
     QFETCH(Place, place);
     QFETCH(QString, button);
     QFETCH(QStringList, changed);
+    QFETCH(bool, fullscreen);
 
     MainWindow &window = m_play->window();
+    if (fullscreen)
+        m_play->view().setFullScreen(true);
     Game &game = m_play->game();
     std::unique_ptr<QMessageBox> box;
     int answered = -1;

@@ -104,10 +104,16 @@ int ViewControl::startingZoom(int chosen, const QScreen *screen)
 
 bool ViewControl::smallForAWindow(const QScreen *screen)
 {
-    if (!screen || fittingZoom(screen) > 1)
+    if (!screen)
         return false;
     const qreal scale = screen->devicePixelRatio();
-    return zoom::fitting(screen->geometry().size() * scale, scale, twips::toPixels(windowPlaces::sform).size()) > 1;
+    return smallForAWindow(screen->availableGeometry().size() * scale, screen->geometry().size() * scale, scale);
+}
+
+bool ViewControl::smallForAWindow(QSize available, QSize whole, qreal scale)
+{
+    const QSize game = twips::toPixels(windowPlaces::sform).size();
+    return zoom::fitting(available, scale, game, frameRoom) == 1 && zoom::fitting(whole, scale, game) > 1;
 }
 
 void ViewControl::chooseZoom(int n)

@@ -51,9 +51,11 @@ public:
     // The zoom the game starts at on `screen`: the player's, shrunk to what
     // the screen holds, or the largest that fits.
     static int startingZoom(int chosen, const QScreen *screen);
-    // Whether `screen` shows the game larger in fullscreen than in a window,
-    // where a window holds it only at 1x.
+    // Whether a screen shows the game larger in fullscreen than in a window,
+    // where a window holds it only at 1x: one of `whole` device pixels,
+    // `available` of them for windows, at the desktop's `scale`.
     static bool smallForAWindow(const QScreen *screen);
+    static bool smallForAWindow(QSize available, QSize whole, qreal scale);
 
     const std::array<QAction *, zoom::largest> &zoomActions() const { return m_zoomActions; }
     QAction *fullScreenAction() const { return m_fullScreen; }

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
@@ -16,12 +17,6 @@
 #include <dlfcn.h>
 
 #include <array>
-
-// The step every key of the desktop takes before it reaches a widget: it is
-// offered to the widget as a shortcut override and then to Qt's shortcuts.
-// Qt Gui exports it for Qt Test, which presses keys the same way.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString &text, bool autorep, ushort count);
 
 // The part of SDL the game uses, looked up in the library once it is loaded.
 struct PadLibrary
@@ -117,6 +112,22 @@ QString textOf(QKeyCombination key)
         return {};
     }
 }
+
+// Claims Escape for the widget it watches before Qt's shortcuts see it.
+class ClaimEscape : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        event->accept();
+        return true;
+    }
+};
 
 // Where a key of the desktop would go now: a grab, an open menu, or the
 // widget with the focus; nowhere while another program has the keyboard.
@@ -426,12 +437,22 @@ void GamePads::deliver(const Press &press)
 
 void GamePads::sendKey(QKeyCombination key, bool down, bool repeat)
 {
-    QWidget *to = keyReceiver();
+    const QPointer<QWidget> to = keyReceiver();
     if (!to)
         return;
-    const QString text = textOf(key);
-    if (down && qt_sendShortcutOverrideEvent(to, 0, key.key(), key.keyboardModifiers(), text, repeat, 1))
-        return;
-    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key.key(), key.keyboardModifiers(), text, repeat);
+    // Sent to the widget, a press is offered to Qt's shortcuts first, as a
+    // press of the keyboard is.
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key.key(), key.keyboardModifiers(), textOf(key),
+                    repeat);
+    // But a pad's Escape goes back in the window it is pressed in: the
+    // belongings, the memo pad or the help close in fullscreen too, where
+    // the keyboard's would only leave fullscreen, which a pad never means.
+    std::optional<ClaimEscape> claim;
+    if (key == QKeyCombination(Qt::Key_Escape)) {
+        claim.emplace();
+        to->installEventFilter(&*claim);
+    }
     QApplication::sendEvent(to, &event);
+    if (claim && to)
+        to->removeEventFilter(&*claim);
 }

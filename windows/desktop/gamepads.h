@@ -29,8 +29,9 @@ struct PadLibrary;
 //
 // Each button the player presses is a key of the layout (padlayout.h),
 // pressed where the desktop's keys go: through Qt's shortcuts, then to the
-// widget with the focus, as a key of the keyboard. Two pads drive the game
-// side by side; a pad pulled out lets go of every key it held.
+// widget with the focus, as a key of the keyboard; only a pad's Escape is
+// always the window's, never fullscreen's. Two pads drive the game side by
+// side; a pad pulled out lets go of every key it held.
 class GamePads : public QObject
 {
     Q_OBJECT
