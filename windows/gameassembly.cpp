@@ -44,9 +44,12 @@ GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit ex
     connect(m_window.get(), &MainWindow::closeRequested, this, &GameAssembly::saveAndEnd);
     connect(m_window.get(), &MainWindow::menuRequested, this, [this](QPoint at, bool byKey) {
         SettingsMenu *menu = settingsMenu();
+        // Screen readers take a popup menu for no part of the program and
+        // never name it: opened by a key, it says so, and stands on its
+        // first entry, as a desktop's menu does, for the reader to read.
+        if (byKey)
+            messageLine().announce(menu->accessibleName());
         menu->popup(at);
-        // As a desktop's menu opened by a key: on its first entry, which a
-        // screen reader then reads with the menu's name.
         if (byKey)
             menu->focusFirst();
     });

@@ -247,10 +247,9 @@ void GamePads::poll()
     const qint64 at = now();
     for (const auto &[id, pad] : m_pads)
         settle(id, *pad, at);
-    if (count() != before) {
+    // Often while a pad is there, now and then for one to come.
+    if (count() != before)
         keepPolling();
-        emit padsChanged();
-    }
     deliver();
 }
 

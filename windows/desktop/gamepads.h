@@ -69,10 +69,6 @@ public:
     // More than the pads of a whole family at once can send in a round.
     static constexpr int mostEventsARound = 4096;
 
-signals:
-    // A pad came or went.
-    void padsChanged();
-
 private:
     struct Pad;
     struct Press

@@ -6,10 +6,13 @@
 #include "windows/desktop/settings.h"
 #include "windows/views/volumemenu.h"
 
+#include <QAccessible>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QTimer>
 
 SettingsMenu::SettingsMenu(Settings &settings, Language &language, const QList<QAction *> &zooms,
                            QAction *fullScreen, SoundPlayer &sound, const QList<QAction *> &readings, QWidget *parent)
@@ -50,6 +53,20 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, const QList<Q
     addMenu(volume);
     addActions(readings);
     retranslate();
+
+    // The keys go back where they were as the menu closes, but the focus
+    // never left there for the toolkit, which tells a screen reader
+    // nothing, and it would stay in the closed menu: it is told again,
+    // unless a choice took the keys elsewhere.
+    connect(this, &QMenu::aboutToShow, this, [this] { m_focusBefore = QApplication::focusWidget(); });
+    connect(this, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!QAccessible::isActive() || !m_focusBefore || QApplication::focusWidget() != m_focusBefore)
+                return;
+            QAccessibleEvent back(m_focusBefore, QAccessible::Focus);
+            QAccessible::updateAccessibility(&back);
+        });
+    });
 }
 
 void SettingsMenu::addToggles(int menu)

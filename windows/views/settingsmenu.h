@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 
 class Language;
 class SoundPlayer;
@@ -44,4 +45,6 @@ private:
     QMenu *m_languages = nullptr;
     // The check marks the settings' own rows offer, each with its text.
     QList<std::pair<QAction *, const char *>> m_toggles;
+    // Where the keys were as the menu opened.
+    QPointer<QWidget> m_focusBefore;
 };
