@@ -3,13 +3,13 @@
 #include "windows/views/mainwindow.h"
 #include "windows/views/memowindow.h"
 #include "gamewindow.h"
+#include "onescreen.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -143,17 +143,7 @@ void HandheldTest::aLaunchersFullscreenIsForThatStartAlone()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir dir;
-    QFile config(dir.filePath(QStringLiteral("screen.json")));
-    if (!config.open(QIODevice::WriteOnly))
-        return 1;
-    config.write(R"({"screens": [{"name": "handheld", "x": 0, "y": 0, "width": 1280, "height": 800,
-                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
-    QApplication app(argc, argv);
-    HandheldTest test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnOneScreen<HandheldTest>(screenSize, argc, argv);
 }
 
 #include "tst_handheld.moc"

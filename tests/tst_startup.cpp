@@ -57,13 +57,24 @@ private slots:
     void withoutSdlTheGameStartsAndSaysSoInOneLine();
 
 private:
-    QProcess *startGame(const QString &folder = QDir::currentPath());
+    QProcess *startGame(const QString &folder = QDir::currentPath(), const QProcessEnvironment &extra = {});
 
     PlayFolder *m_folder = nullptr;
     std::vector<std::unique_ptr<QProcess>> m_games;
 };
 
 const QString lockName = QStringLiteral("kolvane.lock");
+
+// The game's own lines on standard error so far, read into `heard`.
+QStringList gameLines(QProcess &game, QByteArray &heard)
+{
+    heard += game.readAllStandardError();
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(heard).split(u'\n'))
+        if (line.startsWith(u"kolvane: "))
+            lines << line;
+    return lines;
+}
 
 void StartupTest::init()
 {
@@ -82,12 +93,13 @@ void StartupTest::cleanup()
 }
 
 // Starts the game offscreen in the play folder, and waits until it holds the lock.
-QProcess *StartupTest::startGame(const QString &folder)
+QProcess *StartupTest::startGame(const QString &folder, const QProcessEnvironment &extra)
 {
     auto &game = m_games.emplace_back(std::make_unique<QProcess>());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::current().filePath(QStringLiteral("config")));
+    env.insert(extra);
     game->setProcessEnvironment(env);
     game->setWorkingDirectory(folder);
     game->start(QStringLiteral(KOLVANE_GAME));
@@ -572,14 +584,7 @@ void StartupTest::aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine()
     // The line is written before the lock is made, but reaches this end of
     // the pipe only as the event loop reads it.
     QByteArray heard;
-    const auto said = [&] {
-        heard += game->readAllStandardError();
-        QStringList lines;
-        for (const QString &line : QString::fromUtf8(heard).split(u'\n'))
-            if (line.startsWith(u"kolvane: "))
-                lines << line;
-        return lines;
-    };
+    const auto said = [&] { return gameLines(*game, heard); };
     if (!leftOut) {
         QCOMPARE(said(), QStringList());
         return;
@@ -594,24 +599,13 @@ void StartupTest::aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine()
 // the game starts and goes on as ever, and says why there are no pads.
 void StartupTest::withoutSdlTheGameStartsAndSaysSoInOneLine()
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::current().filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("KOLVANE_SDL_LIBRARY"), QStringLiteral("/nonexistent/libSDL2-2.0.so.0"));
-    auto &game = m_games.emplace_back(std::make_unique<QProcess>());
-    game->setProcessEnvironment(env);
-    game->start(QStringLiteral(KOLVANE_GAME));
+    QProcessEnvironment noSdl;
+    noSdl.insert(QStringLiteral("KOLVANE_SDL_LIBRARY"), QStringLiteral("/nonexistent/libSDL2-2.0.so.0"));
+    QProcess *game = startGame(QDir::currentPath(), noSdl);
     QTRY_VERIFY(QFileInfo::exists(lockName));
 
     QByteArray heard;
-    const auto said = [&] {
-        heard += game->readAllStandardError();
-        QStringList lines;
-        for (const QString &line : QString::fromUtf8(heard).split(u'\n'))
-            if (line.startsWith(u"kolvane: "))
-                lines << line;
-        return lines;
-    };
+    const auto said = [&] { return gameLines(*game, heard); };
     QTRY_VERIFY(!said().isEmpty());
     QCOMPARE(said().size(), 1);
     QVERIFY2(said().first().startsWith(u"kolvane: no game pads (/nonexistent/libSDL2-2.0.so.0"), qPrintable(said().first()));

@@ -11,6 +11,7 @@
 #include "windows/zoom/zoomedstyle.h"
 #include "base/twips.h"
 #include "gamewindow.h"
+#include "onescreen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -811,17 +812,7 @@ void ViewTest::choicesAreKeptForTheNextStart()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir dir;
-    QFile config(dir.filePath(QStringLiteral("screen.json")));
-    if (!config.open(QIODevice::WriteOnly))
-        return 1;
-    config.write(R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 2560, "height": 1440,
-                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
-    QApplication app(argc, argv);
-    ViewTest test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnOneScreen<ViewTest>(screenSize, argc, argv);
 }
 
 #include "tst_view.moc"
