@@ -17,6 +17,8 @@ play_packages=(
     fonts-ipafont-gothic qt6-wayland qt6-translations-l10n
     # The game reads X's key releases, and the bench watches X, through libxcb.
     libxcb1-dev
+    # Game pads are read through SDL 2's game controllers, loaded at run time.
+    libsdl2-dev
     # A compiler cache and Ninja: a build after a change compiles only what
     # the change touched, in whichever clone, and starts at once.
     ccache ninja-build

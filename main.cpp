@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
 
@@ -54,6 +55,8 @@ QString helpText(const QString &langValue)
         {QStringLiteral("-v, --version"), QCoreApplication::translate("main", "バージョンを出して終わります。")},
         {QStringLiteral("--lang <%1>").arg(langValue),
          QCoreApplication::translate("main", "%1 で遊びます。選んだ言語は次からも使われます。").arg(languagesInWords())},
+        {QStringLiteral("--fullscreen"),
+         QCoreApplication::translate("main", "全画面で始めます（ランチャーから始めるとき）。F11 か Esc で窓に戻ります。")},
     };
     QString text = QCoreApplication::translate("main", "使い方: %1 [オプション]").arg(QCoreApplication::applicationName());
     text += u'\n';
@@ -79,11 +82,17 @@ QString helpText(const QString &langValue)
     std::exit(status);
 }
 
+struct Options
+{
+    std::optional<QString> language; // --lang's value
+    bool fullScreen = false;
+};
+
 // Reads the command line in the player's language: --lang, else the
 // settings, else the desktop's. --help and --version end the program here;
 // so does an unknown option (status 1), or an argument the game takes none
-// of or a language it does not have (status 2). Returns --lang's value.
-std::optional<QString> readCommandLine(const QCoreApplication &app, const Settings &settings, Language &language)
+// of or a language it does not have (status 2).
+Options readCommandLine(const QCoreApplication &app, const Settings &settings, Language &language)
 {
     const QString langName = QStringLiteral("lang");
     const QString langValue = languageCodes(u"|", u"|");
@@ -99,7 +108,8 @@ std::optional<QString> readCommandLine(const QCoreApplication &app, const Settin
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("?"), QStringLiteral("help")});
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption langOption(langName, QString(), langValue);
-    parser.addOptions({helpOption, versionOption, langOption});
+    const QCommandLineOption fullScreenOption(QStringLiteral("fullscreen"));
+    parser.addOptions({helpOption, versionOption, langOption, fullScreenOption});
     if (!parser.parse(app.arguments()))
         refuse(parser.errorText(), EXIT_FAILURE);
     if (!parser.positionalArguments().isEmpty())
@@ -113,12 +123,15 @@ std::optional<QString> readCommandLine(const QCoreApplication &app, const Settin
         std::fputs(qPrintable(text), stdout);
         std::exit(EXIT_SUCCESS);
     }
+    Options options;
+    options.fullScreen = parser.isSet(fullScreenOption);
     if (!parser.isSet(langOption))
-        return std::nullopt;
+        return options;
     const QString chosen = parser.value(langOption);
     if (!isOffered(chosen))
         refuse(QStringLiteral("--lang takes %1, not \"%2\"").arg(languageCodes(u", ", u" or "), chosen), 2);
-    return chosen;
+    options.language = chosen;
+    return options;
 }
 
 void nameTheApplication()
@@ -152,9 +165,12 @@ int main(int argc, char *argv[])
 
     // Read once, here, for the whole run.
     Settings settings = Settings::load();
+    // Before anything is saved: the first start shows the game as suits the
+    // screen.
+    const bool firstTime = !QFileInfo::exists(Settings::fileName());
     // Before the one-game box, which speaks the player's language too.
     Language language;
-    const std::optional<QString> option = readCommandLine(app, settings, language);
+    const Options options = readCommandLine(app, settings, language);
     // Qt reads the desktop's font configuration when a window first needs a
     // font: on Debian some fifty XML files and the cache of every font, a
     // third of the work before the first frame. Read on another core while
@@ -164,8 +180,8 @@ int main(int argc, char *argv[])
     const std::jthread fontDatabase([] { QFontDatabase::families(); });
 
     // Chosen on the command line is chosen as in the settings menu: remembered.
-    if (option && *option != settings.language) {
-        settings.language = *option;
+    if (options.language && *options.language != settings.language) {
+        settings.language = *options.language;
         settings.save();
     }
 
@@ -191,7 +207,11 @@ int main(int argc, char *argv[])
     if (!claimPlayFolder(lock))
         return EXIT_FAILURE;
 
-    GameAssembly game(settings, language, end);
+    // A launcher's --fullscreen is for this start alone.
+    const auto opening = options.fullScreen ? ViewControl::Opening::FullScreen
+                         : firstTime        ? ViewControl::Opening::FirstTime
+                                            : ViewControl::Opening::AsSaved;
+    GameAssembly game(settings, language, end, opening);
     // Claimed without a lock: the folder cannot be written, and the box said so.
     if (!lock.isLocked())
         game.memoPad().forgoSaving();
@@ -200,6 +220,8 @@ int main(int argc, char *argv[])
     QObject::disconnect(early);
     QObject::disconnect(earlyLoss);
     game.endOn(endSignals);
+    // SDL as installed, or another, such as the one a game launcher brings.
+    game.startPadsAfterFirstFrame(qEnvironmentVariable("KOLVANE_SDL_LIBRARY"));
     game.window().show();
     return app.exec();
 }

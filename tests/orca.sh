@@ -143,6 +143,12 @@ waitfor "the help's first line" 100 heard 'コルバネ [0-9.]+\.?' || exit 1
 step Down '一つの部屋を.*'
 step Escape 'コルバネ\.'
 
+# The settings menu opened by its key says that it opened, by its name, and
+# which entry it stands on, as a desktop's menu does.
+step F10 '字幕を表示：オフ\.'
+spoken_since "$from" | grep -qxE '設定メニュー\.?' || { echo "F10 opened the menu without a word of it"; exit 1; }
+step Escape '絵 panel\.'
+
 # The picture area walks its spots with Tab and the arrows, top left to
 # bottom right and the bare picture last, before Tab leaves it for 見回す.
 for _ in 1 2 3 4; do focus Tab '？'; done

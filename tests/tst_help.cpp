@@ -167,12 +167,16 @@ void HelpTest::itTellsTheKeysTheFilesTheVersionAndTheLicences_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("told");
 
-    const QStringList everywhere{"F2", "F3", "F4", "Ctrl+Q", "Esc", "?", "L", "F1", "F10", "F11", "Ctrl+1", "Shift+Enter", "MIT", "CC0 1.0", KOLVANE_VERSION,
-                                 QString::fromLatin1(qVersion())};
+    const QStringList everywhere{"F2", "F3", "F4", "Ctrl+Q", "Esc", "?", "L", "F1", "F10", "F11", "Ctrl+1", "Ctrl++", "Ctrl+0",
+                                 "Shift+Enter", "Page Up", "MIT", "CC0 1.0", KOLVANE_VERSION, QString::fromLatin1(qVersion()),
+                                 // A game pad's buttons, named as on an Xbox pad while none has come.
+                                 "A", "B", "X", "Y", "RB", "LB", "LT, RT"};
     QTest::newRow("Japanese") << "ja"
-                              << (everywhere + QStringList{"見回す", "ヒント", "メッセージの履歴", "音量と消音", "ライセンス"});
+                              << (everywhere + QStringList{"見回す", "ヒント", "メッセージの履歴", "音量と消音", "ライセンス",
+                                                           "ゲームパッド", "十字ボタン", "メニュー", "ビュー"});
     QTest::newRow("English") << "en"
-                             << (everywhere + QStringList{"Look around", "hint", "message history", "volume and mute", "licence"});
+                             << (everywhere + QStringList{"Look around", "hint", "message history", "volume and mute", "licence",
+                                                          "Game pads", "D-pad", "Menu", "View"});
 }
 
 void HelpTest::itTellsTheKeysTheFilesTheVersionAndTheLicences()

@@ -76,6 +76,7 @@ private slots:
     void theScreenReaderHearsEachEnabledSpotByName();
     void aDialThatAsksTakesWhatIsTypedAndReadsItBack_data();
     void aDialThatAsksTakesWhatIsTypedAndReadsItBack();
+    void theNumberBoxCountsWithTheArrowsAndEscapeGoesBack();
     void theFocusGoesWhereThePlayerActsNextAndShows_data();
     void theFocusGoesWhereThePlayerActsNextAndShows();
     void aScreenReaderNeverHearsASpotOfAnotherScene();
@@ -348,6 +349,34 @@ void KeyboardTest::aDialThatAsksTakesWhatIsTypedAndReadsItBack()
     spot(dial == 3 ? 2 : 3);
     QCOMPARE(QApplication::focusWidget(), inputed);
     QCOMPARE(inputed->selectedText(), QString::number(dial == 3 ? right : left));
+}
+
+// Up and down count the number by one, Page Up and Page Down by ten, within
+// what three digits hold; Escape puts back what the box asked with and goes
+// back to the dial, in fullscreen too, which it does not leave.
+void KeyboardTest::theNumberBoxCountsWithTheArrowsAndEscapeGoesBack()
+{
+    m_play->game().walkInto(9);
+    m_play->game().changed();
+    m_play->view().setFullScreen(true);
+    spot(3);
+    auto *inputed = m_play->window().findChild<QLineEdit *>(QStringLiteral("inputed"));
+    QCOMPARE(QApplication::focusWidget(), inputed);
+    for (const auto &[k, number] : {std::pair(Qt::Key_Up, "1"), std::pair(Qt::Key_PageUp, "11"),
+                                    std::pair(Qt::Key_Down, "10"), std::pair(Qt::Key_PageDown, "0"),
+                                    std::pair(Qt::Key_Down, "0")}) {
+        key(k);
+        QCOMPARE(inputed->text(), QLatin1String(number));
+    }
+    // As a Japanese input method types it.
+    inputed->insert(QStringLiteral("９９９"));
+    key(Qt::Key_Up);
+    QCOMPARE(inputed->text(), u"999"_qs);
+    key(Qt::Key_Escape);
+    QCOMPARE(inputed->text(), u"0"_qs);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"cp3"_qs);
+    QVERIFY(m_play->window().isFullScreen());
+    QCOMPARE(m_play->game().state().dialleft, 0);
 }
 
 namespace {

@@ -54,15 +54,27 @@ private slots:
     void helpAndVersionAnswerWithoutADisplay();
     void aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine_data();
     void aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine();
+    void withoutSdlTheGameStartsAndSaysSoInOneLine();
 
 private:
-    QProcess *startGame(const QString &folder = QDir::currentPath());
+    QProcess *startGame(const QString &folder = QDir::currentPath(), const QProcessEnvironment &extra = {});
 
     PlayFolder *m_folder = nullptr;
     std::vector<std::unique_ptr<QProcess>> m_games;
 };
 
 const QString lockName = QStringLiteral("kolvane.lock");
+
+// The game's own lines on standard error so far, read into `heard`.
+QStringList gameLines(QProcess &game, QByteArray &heard)
+{
+    heard += game.readAllStandardError();
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(heard).split(u'\n'))
+        if (line.startsWith(u"kolvane: "))
+            lines << line;
+    return lines;
+}
 
 void StartupTest::init()
 {
@@ -81,12 +93,13 @@ void StartupTest::cleanup()
 }
 
 // Starts the game offscreen in the play folder, and waits until it holds the lock.
-QProcess *StartupTest::startGame(const QString &folder)
+QProcess *StartupTest::startGame(const QString &folder, const QProcessEnvironment &extra)
 {
     auto &game = m_games.emplace_back(std::make_unique<QProcess>());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::current().filePath(QStringLiteral("config")));
+    env.insert(extra);
     game->setProcessEnvironment(env);
     game->setWorkingDirectory(folder);
     game->start(QStringLiteral(KOLVANE_GAME));
@@ -432,7 +445,7 @@ void StartupTest::anArgumentTheGameDoesNotTakeIsRefused_data()
     QTest::newRow("extra after --lang en") << QStringList{"--lang", "en", "x", "y"} << 2 << "no argument \"x\"";
     QTest::newRow("extra after --") << QStringList{"--", "--lang"} << 2 << "no argument \"--lang\"";
     QTest::newRow("extra beside --help") << QStringList{"--help", "x"} << 2 << "no argument \"x\"";
-    QTest::newRow("unknown option") << QStringList{"--fullscreen"} << 1 << "fullscreen";
+    QTest::newRow("unknown option") << QStringList{"--windowed"} << 1 << "windowed";
 }
 
 // Refused before anything is shown, locked or remembered.
@@ -571,14 +584,7 @@ void StartupTest::aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine()
     // The line is written before the lock is made, but reaches this end of
     // the pipe only as the event loop reads it.
     QByteArray heard;
-    const auto said = [&] {
-        heard += game->readAllStandardError();
-        QStringList lines;
-        for (const QString &line : QString::fromUtf8(heard).split(u'\n'))
-            if (line.startsWith(u"kolvane: "))
-                lines << line;
-        return lines;
-    };
+    const auto said = [&] { return gameLines(*game, heard); };
     if (!leftOut) {
         QCOMPARE(said(), QStringList());
         return;
@@ -587,6 +593,29 @@ void StartupTest::aDesktopScaleNoScreenCanHaveIsLeftOutWithOneLine()
     QCOMPARE(said().size(), 1);
     const QString line = said().first();
     QVERIFY2(line.contains(variable + u' ') && line.contains(value), qPrintable(line));
+}
+
+// Game pads are read through SDL, loaded once the window is up; without it
+// the game starts and goes on as ever, and says why there are no pads.
+void StartupTest::withoutSdlTheGameStartsAndSaysSoInOneLine()
+{
+    QProcessEnvironment noSdl;
+    noSdl.insert(QStringLiteral("KOLVANE_SDL_LIBRARY"), QStringLiteral("/nonexistent/libSDL2-2.0.so.0"));
+    QProcess *game = startGame(QDir::currentPath(), noSdl);
+    QTRY_VERIFY(QFileInfo::exists(lockName));
+
+    QByteArray heard;
+    const auto said = [&] { return gameLines(*game, heard); };
+    QTRY_VERIFY(!said().isEmpty());
+    QCOMPARE(said().size(), 1);
+    QVERIFY2(said().first().startsWith(u"kolvane: no game pads (/nonexistent/libSDL2-2.0.so.0"), qPrintable(said().first()));
+    QCOMPARE(game->state(), QProcess::Running);
+    // And it ends as a game does, its lock along.
+    QCOMPARE(::kill(pid_t(game->processId()), SIGTERM), 0);
+    QVERIFY(game->waitForFinished(10000));
+    QCOMPARE(game->exitCode(), 128 + SIGTERM);
+    QVERIFY(!QFileInfo::exists(lockName));
+    QCOMPARE(said().size(), 1);
 }
 
 QTEST_MAIN(StartupTest)

@@ -599,6 +599,15 @@ void TextFitTest::findWidgets()
     const auto *help = m_play->assembly().help().window()->findChild<QTextEdit *>(QStringLiteral("helpText"));
     for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next())
         place(b.text().trimmed(), {Where::Scrolls, {}, {}});
+    // And as it reads with a game pad of each kind in hand, each naming its
+    // own buttons.
+    for (const PadFamily family : {PadFamily::Xbox, PadFamily::Xbox360, PadFamily::PlayStation3,
+                                   PadFamily::PlayStation4, PadFamily::PlayStation5, PadFamily::Nintendo}) {
+        QTextDocument withPad;
+        withPad.setHtml(Help::text(family));
+        for (QTextBlock b = withPad.begin(); b.isValid(); b = b.next())
+            place(b.text().trimmed(), {Where::Scrolls, {}, {}});
+    }
     // And the names of what the settings menu holds, each inside a sentence.
     for (const QString &name : Help::menuNames())
         place(name, {Where::Scrolls, {}, {}});

@@ -11,6 +11,7 @@
 #include "windows/zoom/zoomedstyle.h"
 #include "base/twips.h"
 #include "gamewindow.h"
+#include "onescreen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +46,9 @@ private slots:
 
     void theLargestZoomThatFitsIsChosen_data();
     void theLargestZoomThatFitsIsChosen();
+    void onlyAScreenTooSmallForAWindowStartsInFullscreen_data();
+    void onlyAScreenTooSmallForAWindowStartsInFullscreen();
+    void theStandardZoomKeysStepAndFit();
     void aClickReachesTheSpotUnderItAtEveryZoom_data();
     void aClickReachesTheSpotUnderItAtEveryZoom();
     void everyPicturePixelBecomesABlock();
@@ -191,6 +195,67 @@ void ViewTest::theLargestZoomThatFitsIsChosen()
     QFETCH(qreal, scale);
     QFETCH(int, zoom);
     QCOMPARE(zoom::fitting(screen, scale, sform, frame), zoom);
+}
+
+// At the first start, the game fills a screen where a window would show it
+// at 1x and fullscreen larger, as a handheld's; any other keeps to a window.
+void ViewTest::onlyAScreenTooSmallForAWindowStartsInFullscreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("fullscreen");
+
+    QTest::newRow("handheld 1280x800") << QSize(1280, 800) << QSize(1280, 800) << 1.0 << true;
+    QTest::newRow("handheld 1280x800 under a panel") << QSize(1280, 760) << QSize(1280, 800) << 1.0 << true;
+    QTest::newRow("1920x1200 at 200%") << QSize(1920, 1200) << QSize(1920, 1200) << 2.0 << false;
+    QTest::newRow("laptop 1366x768: 1x either way") << QSize(1366, 738) << QSize(1366, 768) << 1.0 << false;
+    QTest::newRow("1920x1200: 2x in a window") << QSize(1920, 1170) << QSize(1920, 1200) << 1.0 << false;
+    QTest::newRow("1440p") << QSize(2560, 1410) << QSize(2560, 1440) << 1.0 << false;
+}
+
+void ViewTest::onlyAScreenTooSmallForAWindowStartsInFullscreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, screen);
+    QFETCH(qreal, scale);
+    QFETCH(bool, fullscreen);
+    QCOMPARE(ViewControl::smallForAWindow(available, screen, scale), fullscreen);
+}
+
+// Ctrl+plus and Ctrl+minus step through what a window can show, Ctrl+0 goes
+// to the largest and follows the screen from then on, as before any choice.
+void ViewTest::theStandardZoomKeysStepAndFit()
+{
+    MainWindow &window = *m_window;
+    QVERIFY(activate(&window));
+    const Settings &settings = m_play->assembly().settings();
+    const auto key = [&window](Qt::Key k) { QTest::keyClick(&window, k, Qt::ControlModifier); };
+    QCOMPARE(window.zoom(), 3);
+    key(Qt::Key_Minus);
+    QCOMPARE(window.zoom(), 2);
+    QCOMPARE(settings.zoom, 2);
+    key(Qt::Key_Minus);
+    key(Qt::Key_Minus);
+    QCOMPARE(window.zoom(), 1);
+    key(Qt::Key_Plus);
+    key(Qt::Key_Equal);
+    QCOMPARE(window.zoom(), 3);
+    key(Qt::Key_Plus);
+    QCOMPARE(window.zoom(), 3);
+    QCOMPARE(settings.zoom, 3);
+
+    m_play->view().chooseZoom(1);
+    key(Qt::Key_0);
+    QCOMPARE(window.zoom(), 3);
+    QCOMPARE(settings.zoom, 0);
+
+    // From fullscreen, a step down is a window.
+    QTest::keyClick(&window, Qt::Key_F11);
+    QVERIFY(window.isFullScreen());
+    key(Qt::Key_Minus);
+    QVERIFY(!window.isFullScreen());
+    QCOMPARE(window.zoom(), 2);
 }
 
 void ViewTest::aClickReachesTheSpotUnderItAtEveryZoom_data()
@@ -399,9 +464,14 @@ void ViewTest::theMenuOffersWhatFitsWithItsKeysAndNotOnThePicture()
     QContextMenuEvent onButton(QContextMenuEvent::Mouse, QPoint(5, 5), seeing->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(seeing, &onButton);
     QVERIFY(menu->isVisible());
+    QVERIFY(!menu->activeAction());
     menu->hide();
+    // Opened by a key, it stands on its first entry, for the keys and for a
+    // screen reader to say.
     QTest::keyClick(m_window, Qt::Key_F10);
     QVERIFY(menu->isVisible());
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+    QCOMPARE(menu->accessibleName(), u"設定メニュー"_qs);
     menu->hide();
 }
 
@@ -716,6 +786,11 @@ void ViewTest::choicesAreKeptForTheNextStart()
     };
     QCOMPARE(m_window->zoom(), 3);
     QCOMPARE(m_play->assembly().settings().zoom, 0); // chosen for the screen, not by the player
+    // A first start on a screen that holds a window well is in a window.
+    QVERIFY(!std::make_unique<GameAssembly>(Settings::load(), GameWindow::language(), [](int) {},
+                                            ViewControl::Opening::FirstTime)
+                 ->window()
+                 .isFullScreen());
 
     m_play->view().chooseZoom(2);
     m_play->view().setFullScreen(true);
@@ -737,17 +812,7 @@ void ViewTest::choicesAreKeptForTheNextStart()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir dir;
-    QFile config(dir.filePath(QStringLiteral("screen.json")));
-    if (!config.open(QIODevice::WriteOnly))
-        return 1;
-    config.write(R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 2560, "height": 1440,
-                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
-    QApplication app(argc, argv);
-    ViewTest test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnOneScreen<ViewTest>(screenSize, argc, argv);
 }
 
 #include "tst_view.moc"

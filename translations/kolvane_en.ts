@@ -452,6 +452,25 @@
     </message>
 </context>
 <context>
+    <name>GamePads</name>
+    <message>
+        <source>ビュー</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>クリエイト</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>コルバネ %1</source>
@@ -659,6 +678,62 @@
         <translation>this help</translation>
     </message>
     <message>
+        <source>数字の欄で ↑ ↓</source>
+        <translation>↑ ↓ in the number box</translation>
+    </message>
+    <message>
+        <source>数を1ずつ変えます。Page Up と Page Down は10ずつです</source>
+        <translation>Count the number up or down by 1; Page Up and Page Down by 10</translation>
+    </message>
+    <message>
+        <source>数字の欄で Esc</source>
+        <translation>Esc in the number box</translation>
+    </message>
+    <message>
+        <source>打った数を取り消して、絵に戻ります</source>
+        <translation>Takes back what was typed and goes back to the picture</translation>
+    </message>
+    <message>
+        <source>一段大きく、小さく表示します</source>
+        <translation>One step larger, smaller</translation>
+    </message>
+    <message>
+        <source>画面に収まるいちばん大きな倍率で表示します</source>
+        <translation>The largest zoom the screen holds</translation>
+    </message>
+    <message>
+        <source>ゲームパッド</source>
+        <translation>Game pads</translation>
+    </message>
+    <message>
+        <source>ボタンは、つないだパッドの名前で書いています。</source>
+        <translation>The buttons are named as on the pad in use.</translation>
+    </message>
+    <message>
+        <source>ゲームパッドをつなぐと、すぐにキーの代わりに使えます。ボタンは Xbox のパッドの名前で書いています。</source>
+        <translation>A game pad works in place of the keys as soon as it is plugged in. The buttons are named as on an Xbox pad.</translation>
+    </message>
+    <message>
+        <source>十字ボタン、左スティック</source>
+        <translation>D-pad, left stick</translation>
+    </message>
+    <message>
+        <source>矢印キーと同じです。数字の欄では上下で1ずつ、左右で10ずつ数を変えます</source>
+        <translation>The arrow keys; in the number box, up and down count by 1, right and left by 10</translation>
+    </message>
+    <message>
+        <source>Enter と同じです。絵の上で続けて二度押すとダブルクリックします</source>
+        <translation>Enter; pressed twice quickly on the picture, a double click</translation>
+    </message>
+    <message>
+        <source>Esc と同じで、開いた窓やメニューを閉じ、数字の欄から絵に戻ります。絵の上では何もしません</source>
+        <translation>Esc: closes the window or menu that is open, and goes back from the number box to the picture; on the picture it does nothing</translation>
+    </message>
+    <message>
+        <source>持ち物、メモ帳、設定メニュー、ヘルプは、開いたボタンをもう一度押すと閉じます。メモ帳に字を打つのはキーボードです。</source>
+        <translation>Belongings, the memo pad, the settings menu and the help close again with the button that opened them. Typing into the memo pad is the keyboard&apos;s.</translation>
+    </message>
+    <message>
         <source>ヒント</source>
         <translation>a hint</translation>
     </message>
@@ -669,6 +744,11 @@
     <message>
         <source>ヒント：次にすることを、押すたびに詳しくメッセージ欄に出します</source>
         <translation>Hint: what to do next, on the message line, in more detail at each press</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <comment>what a pad&apos;s button does</comment>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1544,10 @@ If it is not running, ask them to delete the file %2, then start the game again.
         <source>%1：オフ</source>
         <translation>%1: off</translation>
     </message>
+    <message>
+        <source>設定メニュー</source>
+        <translation>Settings menu</translation>
+    </message>
 </context>
 <context>
     <name>Spots</name>
@@ -1720,6 +1804,10 @@ If it is not running, ask them to delete the file %2, then start the game again.
     <message>
         <source>英語</source>
         <translation>English</translation>
+    </message>
+    <message>
+        <source>全画面で始めます（ランチャーから始めるとき）。F11 か Esc で窓に戻ります。</source>
+        <translation>Starts in fullscreen, for a launcher; F11 or Esc goes back to the window.</translation>
     </message>
 </context>
 </TS>

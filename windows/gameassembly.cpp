@@ -2,18 +2,22 @@
 
 #include "sound/sounds.h"
 #include "windows/desktop/endsignals.h"
+#include "windows/desktop/gamepads.h"
 #include "windows/desktop/heldkeys.h"
 #include "windows/views/help.h"
 #include "windows/views/history.h"
+#include "windows/views/itemswindow.h"
 #include "windows/views/mainwindow.h"
 #include "windows/views/memowindow.h"
 #include "windows/views/messageline.h"
+#include "windows/views/readingwindow.h"
 #include "windows/views/settingsmenu.h"
 #include "windows/picture/picturearea.h"
-#include "windows/viewcontrol.h"
 #include "windows/views/volumemenu.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,19 +33,36 @@ void endProcess(int status)
 
 } // namespace
 
-GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit exit)
+GameAssembly::GameAssembly(const Settings &settings, Language &language, Exit exit, ViewControl::Opening opening)
     : m_settings(settings)
     , m_language(language)
     , m_exit(exit ? std::move(exit) : Exit(endProcess))
     , m_game(*this, m_memo)
     , m_window(std::make_unique<MainWindow>(m_game, m_memo, m_settings))
-    , m_view(std::make_unique<ViewControl>(*m_window, m_settings))
+    , m_view(std::make_unique<ViewControl>(*m_window, m_settings, opening))
 {
     connect(m_window.get(), &MainWindow::closeRequested, this, &GameAssembly::saveAndEnd);
-    connect(m_window.get(), &MainWindow::menuRequested, this, [this](QPoint at) { settingsMenu()->popup(at); });
+    connect(m_window.get(), &MainWindow::menuRequested, this, [this](QPoint at, bool byKey) {
+        SettingsMenu *menu = settingsMenu();
+        // Screen readers take a popup menu for no part of the program and
+        // never name it: opened by a key, it says so, and stands on its
+        // first entry, as a desktop's menu does, for the reader to read.
+        if (byKey)
+            messageLine().announce(menu->accessibleName());
+        menu->popup(at);
+        if (byKey)
+            menu->focusFirst();
+    });
     connect(m_window.get(), &MainWindow::hintRequested, this, &GameAssembly::hint);
     VolumeMenu::apply(m_settings, m_sound);
     m_help = new Help(*m_window);
+
+    m_pads = new GamePads(this);
+    m_pads->setPlace([this] { return padPlace(); });
+    // Two presses soon after each other on the picture are a double click,
+    // as a mouse's are, the second going where the first went.
+    m_pads->setPressAgain([this] { return m_window->pictureArea().secondPress(); });
+    m_help->showPads(*m_pads);
 
     // At logout the session asks first, then ends the game by a quit request
     // or a signal. The notes are saved at the asking, and again at the end,
@@ -151,6 +172,28 @@ void GameAssembly::savePad(bool ask)
         m_window->memoWindow()->saveBeforeEnd(ask);
 }
 
+void GameAssembly::startPadsAfterFirstFrame(const QString &library)
+{
+    m_padsAfterFrame = library;
+}
+
+PadPlace GameAssembly::padPlace() const
+{
+    if (QApplication::activePopupWidget())
+        return PadPlace::Menu;
+    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *window = focus ? focus->window() : QApplication::activeWindow();
+    if (window == m_window.get())
+        return qobject_cast<const QLineEdit *>(focus) ? PadPlace::NumberBox : PadPlace::Picture;
+    if (qobject_cast<const ItemsWindow *>(window))
+        return PadPlace::Belongings;
+    if (qobject_cast<const MemoWindow *>(window))
+        return PadPlace::MemoPad;
+    if (qobject_cast<const ReadingWindow *>(window))
+        return PadPlace::Reading;
+    return PadPlace::Box;
+}
+
 // A request to quit, from the session or the platform, ends the game as
 // Quit does, before Qt would close each window and have it ask.
 bool GameAssembly::eventFilter(QObject *watched, QEvent *event)
@@ -158,6 +201,11 @@ bool GameAssembly::eventFilter(QObject *watched, QEvent *event)
     if (watched == qApp && event->type() == QEvent::Quit) {
         endUnattended(0);
         return true;
+    }
+    // Painted, the frame goes out as soon as the paint is done.
+    if (m_padsAfterFrame && watched == m_window.get() && event->type() == QEvent::Paint) {
+        QTimer::singleShot(0, m_pads, [pads = m_pads, library = *m_padsAfterFrame] { pads->start(library); });
+        m_padsAfterFrame.reset();
     }
     return QObject::eventFilter(watched, event);
 }

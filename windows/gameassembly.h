@@ -5,21 +5,24 @@
 #include "rules/memopad.h"
 #include "rules/stage.h"
 #include "sound/player.h"
+#include "windows/desktop/padlayout.h"
 #include "windows/desktop/settings.h"
+#include "windows/viewcontrol.h"
 
 #include <QObject>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class EndSignals;
+class GamePads;
 class Help;
 class History;
 class Language;
 class MainWindow;
 class MessageLine;
 class SettingsMenu;
-class ViewControl;
 
 // The game put together: the memo pad, the rules, the sound and the
 // player's settings, with the main window that shows them, the zoom, the
@@ -35,7 +38,8 @@ public:
     // How the program ends; tests pass their own to stay alive.
     using Exit = std::function<void(int status)>;
 
-    GameAssembly(const Settings &settings, Language &language, Exit exit = {});
+    GameAssembly(const Settings &settings, Language &language, Exit exit = {},
+                 ViewControl::Opening opening = ViewControl::Opening::AsSaved);
     ~GameAssembly() override;
     GameAssembly(const GameAssembly &) = delete;
     GameAssembly &operator=(const GameAssembly &) = delete;
@@ -51,6 +55,13 @@ public:
     MessageLine &messageLine();
     History &history();
     Help &help() { return *m_help; }
+    // The game pads, which press the game's own keys; not read until started.
+    GamePads &pads() { return *m_pads; }
+    // Starts them, from `library` or the system's SDL, once the window has
+    // put out its first frame: the game's start waits for nothing of theirs.
+    void startPadsAfterFirstFrame(const QString &library = QString());
+    // Where a pad's keys would go now.
+    PadPlace padPlace() const;
 
     // The next grade of the hint, on the message line. The hint key and the
     // settings menu ask here, and so may anything else that asks for one;
@@ -94,5 +105,7 @@ private:
     std::unique_ptr<ViewControl> m_view;
     SettingsMenu *m_menu = nullptr; // the window's child
     Help *m_help = nullptr;         // the window's child
+    GamePads *m_pads = nullptr;     // a child
+    std::optional<QString> m_padsAfterFrame; // the library to start them from
     bool m_ending = false;          // by the fire, which saves nothing
 };

@@ -18,7 +18,7 @@ constexpr QMargins frameRoom(10, 40, 10, 10);
 
 } // namespace
 
-ViewControl::ViewControl(MainWindow &window, Settings &settings, QObject *parent)
+ViewControl::ViewControl(MainWindow &window, Settings &settings, Opening opening, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_settings(settings)
@@ -41,10 +41,23 @@ ViewControl::ViewControl(MainWindow &window, Settings &settings, QObject *parent
     m_leaveFullScreen = new QAction(this);
     m_leaveFullScreen->setShortcut(Qt::Key_Escape);
     connect(m_leaveFullScreen, &QAction::triggered, this, [this] { setFullScreen(false); });
+    // The keys of every program that zooms; Ctrl+= for the keyboards that
+    // have + on the same key, over it.
+    m_zoomIn = new QAction(this);
+    m_zoomIn->setShortcuts(QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    connect(m_zoomIn, &QAction::triggered, this, [this] { zoomBy(1); });
+    m_zoomOut = new QAction(this);
+    m_zoomOut->setShortcuts(QKeySequence::ZoomOut);
+    connect(m_zoomOut, &QAction::triggered, this, [this] { zoomBy(-1); });
+    m_fit = new QAction(this);
+    m_fit->setShortcut(Qt::CTRL | Qt::Key_0);
+    connect(m_fit, &QAction::triggered, this, &ViewControl::fitZoom);
     m_window.shareActions(actions());
 
     m_windowedAt = m_window.geometry().topLeft();
-    if (m_settings.fullscreen)
+    if (opening == Opening::FirstTime && smallForAWindow(m_window.screen()))
+        m_settings.fullscreen = true;
+    if (m_settings.fullscreen || opening == Opening::FullScreen)
         goFullScreen();
     show();
     // Also when the window manager takes the window in or out of fullscreen.
@@ -54,7 +67,7 @@ ViewControl::ViewControl(MainWindow &window, Settings &settings, QObject *parent
 QList<QAction *> ViewControl::actions() const
 {
     QList<QAction *> all(m_zoomActions.begin(), m_zoomActions.end());
-    return all << m_fullScreen << m_leaveFullScreen;
+    return all << m_fullScreen << m_leaveFullScreen << m_zoomIn << m_zoomOut << m_fit;
 }
 
 void ViewControl::updateActions()
@@ -89,10 +102,41 @@ int ViewControl::startingZoom(int chosen, const QScreen *screen)
     return chosen > 0 ? qMin(chosen, fits) : fits;
 }
 
+bool ViewControl::smallForAWindow(const QScreen *screen)
+{
+    if (!screen)
+        return false;
+    const qreal scale = screen->devicePixelRatio();
+    return smallForAWindow(screen->availableGeometry().size() * scale, screen->geometry().size() * scale, scale);
+}
+
+bool ViewControl::smallForAWindow(QSize available, QSize whole, qreal scale)
+{
+    const QSize game = twips::toPixels(windowPlaces::sform).size();
+    return zoom::fitting(available, scale, game, frameRoom) == 1 && zoom::fitting(whole, scale, game) > 1;
+}
+
 void ViewControl::chooseZoom(int n)
 {
+    useZoom(n, true);
+}
+
+void ViewControl::zoomBy(int steps)
+{
+    const int n = m_window.zoom() + steps;
+    if (n >= 1 && n <= fittingZoom())
+        chooseZoom(n);
+}
+
+void ViewControl::fitZoom()
+{
+    useZoom(fittingZoom(), false);
+}
+
+void ViewControl::useZoom(int n, bool chosen)
+{
     m_chosen = qBound(1, n, zoom::largest);
-    m_settings.zoom = m_chosen;
+    m_settings.zoom = chosen ? m_chosen : 0;
     m_settings.save();
     if (m_window.isFullScreen())
         setFullScreen(false);

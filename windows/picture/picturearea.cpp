@@ -219,6 +219,14 @@ void PictureArea::activate(Spot *stop, bool twice)
         doubleClick(stop);
 }
 
+bool PictureArea::secondPress()
+{
+    if (!m_latched)
+        return false;
+    doubleClick(m_latched);
+    return true;
+}
+
 void PictureArea::click(Spot *target)
 {
     m_latched = target;

@@ -51,6 +51,11 @@ public:
     QRegion shownRegion(const Spot *stop) const;
     // Clicks or double-clicks a stop, as Enter and Shift+Enter do.
     void activate(Spot *stop, bool twice);
+    // The second press of a double click whose first press was a click of
+    // its own, as a game pad's button makes one: it goes where a mouse's
+    // second press goes, to what took that click. False when the last click
+    // was already made double, or there was none.
+    bool secondPress();
 
     // Outlines over every spot that takes a click, and the lit screen.
     void setRevealed(bool revealed);

@@ -1,5 +1,6 @@
 #include "windows/views/help.h"
 
+#include "windows/desktop/gamepads.h"
 #include "windows/views/mainwindow.h"
 #include "windows/views/readingwindow.h"
 #include "windows/desktop/settings.h"
@@ -84,7 +85,7 @@ QString Help::settingsMenuSentence()
     return sentence;
 }
 
-QString Help::text()
+QString Help::text(std::optional<PadFamily> family)
 {
     QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
                        .arg(escaped(tr("コルバネ %1").arg(QStringLiteral(KOLVANE_VERSION))),
@@ -118,11 +119,43 @@ QString Help::text()
         {QStringLiteral("F10"), tr("設定メニュー（背景かボタンの右クリックでも開きます）")},
         {QStringLiteral("F11"), tr("全画面表示。F11 か Esc で元に戻ります")},
         {QStringLiteral("Esc"), tr("持ち物では「戻る」、メモ帳では「メモ帳を閉じる」と同じです")},
+        {tr("数字の欄で ↑ ↓"), tr("数を1ずつ変えます。Page Up と Page Down は10ずつです")},
+        {tr("数字の欄で Esc"), tr("打った数を取り消して、絵に戻ります")},
         {QStringLiteral("Ctrl+1 … Ctrl+9"), tr("1倍から9倍で表示します")},
+        {QStringLiteral("Ctrl++, Ctrl+-"), tr("一段大きく、小さく表示します")},
+        {QStringLiteral("Ctrl+0"), tr("画面に収まるいちばん大きな倍率で表示します")},
     };
-    for (const auto &[name, what] : keys)
-        html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(escaped(name), escaped(what));
-    html += QStringLiteral("</table>");
+    const auto table = [](const QList<std::pair<QString, QString>> &rows) {
+        QString out;
+        for (const auto &[name, what] : rows)
+            out += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(escaped(name), escaped(what));
+        return out;
+    };
+    html += table(keys) + QStringLiteral("</table>");
+
+    // The buttons as the pad in hand prints them.
+    const PadFamily pad = family.value_or(PadFamily::Xbox);
+    const auto button = [pad](PadButton b) { return padButtonName(pad, b); };
+    html += QStringLiteral("<h3>%1</h3><p>%2</p><table cellspacing=\"0\" cellpadding=\"2\">")
+                .arg(escaped(tr("ゲームパッド")),
+                     escaped(family ? tr("ボタンは、つないだパッドの名前で書いています。")
+                                    : tr("ゲームパッドをつなぐと、すぐにキーの代わりに使えます。"
+                                         "ボタンは Xbox のパッドの名前で書いています。")));
+    html += table({
+        {tr("十字ボタン、左スティック"), tr("矢印キーと同じです。数字の欄では上下で1ずつ、左右で10ずつ数を変えます")},
+        {button(PadButton::South), tr("Enter と同じです。絵の上で続けて二度押すとダブルクリックします")},
+        {button(PadButton::East), tr("Esc と同じで、開いた窓やメニューを閉じ、数字の欄から絵に戻ります。絵の上では何もしません")},
+        {button(PadButton::RightShoulder), tr("見回す")},
+        {button(PadButton::North), tr("持ち物")},
+        {button(PadButton::West), tr("メモ帳")},
+        {button(PadButton::Trigger), tr("押している間、クリックできる所を枠で示します")},
+        {button(PadButton::LeftShoulder), tr("ヒント", "what a pad's button does")},
+        {button(PadButton::Start), tr("設定メニュー")},
+        {button(PadButton::Back), tr("このヘルプ")},
+    });
+    html += QStringLiteral("</table><p>%1</p>")
+                .arg(escaped(tr("持ち物、メモ帳、設定メニュー、ヘルプは、開いたボタンをもう一度押すと閉じます。"
+                                "メモ帳に字を打つのはキーボードです。")));
 
     html += QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
                 .arg(escaped(tr("設定メニュー")),
@@ -173,7 +206,7 @@ QList<QWidget *> Help::build(ReadingWindow &window)
 // The paths and the language are those of now.
 void Help::fill()
 {
-    m_text->setHtml(text());
+    m_text->setHtml(text(m_pads ? m_pads->family() : std::nullopt));
 }
 
 void Help::retranslate()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "windows/desktop/padlayout.h"
 #include "windows/views/reading.h"
 
+#include <optional>
+
+class GamePads;
 class QTextEdit;
 
 // Help and About in one window: the buttons and keys, the settings menu,
@@ -14,8 +18,12 @@ class Help : public Reading
 public:
     explicit Help(ZoomedWindow &mainWindow);
 
-    // Written out for the window and for the tests.
-    static QString text();
+    // The buttons are named as on the pads the player uses.
+    void showPads(const GamePads &pads) { m_pads = &pads; }
+
+    // Written out for the window and for the tests, with the buttons of a
+    // pad of `family`, or of an Xbox pad while none has come.
+    static QString text(std::optional<PadFamily> family = std::nullopt);
     // What the settings menu holds, in its order, each as the help names it
     // in a sentence: the settings' rows give their own names.
     static QStringList menuNames();
@@ -32,4 +40,5 @@ private:
 
     QTextEdit *m_text = nullptr;
     QPushButton *m_aboutQt = nullptr;
+    const GamePads *m_pads = nullptr;
 };

@@ -97,7 +97,7 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     m_memoButton->setEnabled(false);
     m_owari = commandButton("owari", 2280);
 
-    m_inputed = new QLineEdit(QStringLiteral("Text1"), this);
+    m_inputed = new NumberBox(QStringLiteral("Text1"), this);
     m_inputed->setObjectName(QStringLiteral("inputed"));
     placeAt(m_inputed, 2280, 5160, 1455, 540);
     m_inputed->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192); color: black;"));
@@ -131,6 +131,11 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     connect(m_picm, &PictureArea::pictureDoubleClicked, &m_game, &Game::doubleClickPicture);
     connect(m_picm, &PictureArea::stopsChanged, this, &MainWindow::orderTabs);
     connect(m_inputed, &QLineEdit::returnPressed, m_kimeru, &QPushButton::click);
+    // Back to the spot the player asked from, as Tab would come to it.
+    connect(m_inputed, &NumberBox::left, this, [this] {
+        QWidget *back = m_picm->focusWidget() ? m_picm->focusWidget() : m_picm;
+        (m_picm->isVisible() ? back : m_seeing)->setFocus(Qt::OtherFocusReason);
+    });
 
     connect(&m_game, &Game::changed, this, &MainWindow::display);
     connect(&m_game, &Game::entryTextChanged, this, [this] { m_numberAsked = true; });
@@ -138,7 +143,7 @@ MainWindow::MainWindow(Game &game, MemoPad &memo, const Settings &settings, QWid
     auto *menuKey = new QAction(this);
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
-    connect(menuKey, &QAction::triggered, this, [this] { emit menuRequested(mapToGlobal(origin())); });
+    connect(menuKey, &QAction::triggered, this, [this] { emit menuRequested(mapToGlobal(origin()), true); });
     commandKey(m_seeing, lookAroundKey);
     commandKey(m_motimono, belongingsKey);
     commandKey(m_memoButton, memoKey);
@@ -275,6 +280,7 @@ void MainWindow::display()
         if (c.promptShown)
             m_inputed->setFocus(Qt::OtherFocusReason);
         m_inputed->setText(c.entryText);
+        m_inputed->keep(c.entryText);
         m_inputed->selectAll();
     }
 }
@@ -338,7 +344,7 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    emit menuRequested(event->globalPos());
+    emit menuRequested(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -374,6 +380,7 @@ void MainWindow::openMemo()
 void MainWindow::ok()
 {
     m_line->newCommand();
+    m_inputed->keep(m_inputed->text());
     m_game.enterOk(m_inputed->text());
     m_line->announce(entryprompt::dialReading(m_game.state()));
 }

@@ -15,6 +15,7 @@ class PictureArea;
 class ItemsWindow;
 class MemoWindow;
 class MessageLine;
+class NumberBox;
 
 // `sform`: the window the game is played in. It lays out the picture, the
 // message line and the buttons, forwards the player's clicks and keys to the
@@ -58,8 +59,9 @@ public:
     QAction *hintAction() const { return m_hint; }
 
 signals:
-    // A right click on the background or a button, or F10: the settings.
-    void menuRequested(QPoint globalPos);
+    // A right click on the background or a button, or F10: the settings;
+    // by a key, the menu is walked by keys.
+    void menuRequested(QPoint globalPos, bool byKey);
     // The frame of any of the three windows was closed.
     void closeRequested();
     // The hint key or the settings menu's choice.
@@ -102,7 +104,7 @@ private:
     QPushButton *m_motimono = nullptr;
     QPushButton *m_memoButton = nullptr;
     QPushButton *m_owari = nullptr;
-    QLineEdit *m_inputed = nullptr;
+    NumberBox *m_inputed = nullptr;
     QPushButton *m_kimeru = nullptr;
     QAction *m_hint = nullptr;
     ItemsWindow *m_items = nullptr;

@@ -6,10 +6,13 @@
 #include "windows/desktop/settings.h"
 #include "windows/views/volumemenu.h"
 
+#include <QAccessible>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QTimer>
 
 SettingsMenu::SettingsMenu(Settings &settings, Language &language, const QList<QAction *> &zooms,
                            QAction *fullScreen, SoundPlayer &sound, QAction *hint, const QList<QAction *> &readings,
@@ -52,6 +55,20 @@ SettingsMenu::SettingsMenu(Settings &settings, Language &language, const QList<Q
     addAction(hint);
     addActions(readings);
     retranslate();
+
+    // The keys go back where they were as the menu closes, but the focus
+    // never left there for the toolkit, which tells a screen reader
+    // nothing, and it would stay in the closed menu: it is told again,
+    // unless a choice took the keys elsewhere.
+    connect(this, &QMenu::aboutToShow, this, [this] { m_focusBefore = QApplication::focusWidget(); });
+    connect(this, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!QAccessible::isActive() || !m_focusBefore || QApplication::focusWidget() != m_focusBefore)
+                return;
+            QAccessibleEvent back(m_focusBefore, QAccessible::Focus);
+            QAccessible::updateAccessibility(&back);
+        });
+    });
 }
 
 void SettingsMenu::addToggles(int menu)
@@ -81,8 +98,20 @@ void SettingsMenu::setLanguage(const QString &choice)
         action->setChecked(action->data().toString() == choice);
 }
 
+void SettingsMenu::focusFirst()
+{
+    for (QAction *action : actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            setActiveAction(action);
+            return;
+        }
+    }
+}
+
 void SettingsMenu::retranslate()
 {
+    // What a screen reader calls the menu as it opens.
+    setAccessibleName(tr("設定メニュー"));
     for (const auto &[action, text] : std::as_const(m_toggles))
         action->setText(QCoreApplication::translate("SettingsMenu", text));
     // A player who cannot read the language shown still finds the way out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 
 class Language;
 class SoundPlayer;
@@ -24,6 +25,9 @@ public:
     // A code from `languages`, or empty for the desktop's: remembered, and
     // shown at once in every window without touching the game.
     void setLanguage(const QString &choice);
+    // Opened by a key, the menu stands on its first entry, as a desktop's
+    // menu does, and a screen reader says so.
+    void focusFirst();
 
 signals:
     // The outlines or the pointing hand were switched.
@@ -43,4 +47,6 @@ private:
     QMenu *m_languages = nullptr;
     // The check marks the settings' own rows offer, each with its text.
     QList<std::pair<QAction *, const char *>> m_toggles;
+    // Where the keys were as the menu opened.
+    QPointer<QWidget> m_focusBefore;
 };
