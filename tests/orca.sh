@@ -149,6 +149,11 @@ step F10 '字幕を表示：オフ\.'
 spoken_since "$from" | grep -qxE '設定メニュー\.?' || { echo "F10 opened the menu without a word of it"; exit 1; }
 step Escape '絵 panel\.'
 
+# A hint, asked again and again, says more each time, on the line and so to
+# the screen reader: at the start, and in a corner.
+hints() { step question 'ヒント１：.+'; step question 'ヒント２：.+'; step question 'ヒント３：.+'; }
+hints
+
 # The picture area walks its spots with Tab and the arrows, top left to
 # bottom right and the bare picture last, before Tab leaves it for 見回す.
 for _ in 1 2 3 4; do focus Tab '？'; done
@@ -165,6 +170,7 @@ step Return '暗号は綺麗にそろえるとわかりやすいよ（ヒント�
 focus Right メモ帳
 step Return "$(scene 4)"
 waitfor "the spot in focus" 100 heard 'シングルＣＤ push button\.' || exit 1
+hints
 step Return 'シングルＣＤがある。さあ、なんでしょう？'
 focus Right ビデオテープ
 step Return 'ビデオテープがある\.?'
